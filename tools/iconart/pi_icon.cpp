@@ -1,7 +1,7 @@
 #include "pi_icon.h"
 
-#include "distance_field.h"
 #include "mask.h"
+#include "outline_distance.h"
 
 #include <QPainterPath>
 #include <QTransform>
@@ -97,41 +97,21 @@ std::vector<QPainterPath> shifted(const std::vector<QPainterPath>& paths, double
     return moved;
 }
 
-// Colour of the sign at one subsample: a flat face, a chiselled bevel lit
-// by the direction its slope faces, and a dark rim that keeps the edge
-// crisp against light and dark grounds alike.
-class SignShader {
-public:
-    explicit SignShader(const Mask& sign) : size_(sign.size), distance_(distanceToOutside(sign)) {}
-
-    Colour at(int x, int y) const
-    {
-        const double depth = distance(x, y) / kSubsamples;
-        const double iconY = (y + 0.5) / kSubsamples;
-        const Colour face = mix(kFaceTop, kFaceBottom, std::clamp((iconY - kFaceTopY) / (kFaceBottomY - kFaceTopY), 0.0, 1.0));
-        if (depth < kRimWidth)
-            return kRim;
-        if (depth >= kBevelWidth)
-            return face;
-        // The distance grows inwards, so its negative gradient faces outwards.
-        const double gx = distance(x - 1, y) - distance(x + 1, y);
-        const double gy = distance(x, y - 1) - distance(x, y + 1);
-        const double length = std::hypot(gx, gy);
-        const double facing = length > 0 ? (gx * kLightX + gy * kLightY) / length : 0.0;
-        return facing >= 0 ? mix(face, kHighlight, facing) : mix(face, kShade, -facing);
-    }
-
-private:
-    double distance(int x, int y) const
-    {
-        if (x < 0 || y < 0 || x >= size_ || y >= size_)
-            return 0.0;
-        return distance_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x)];
-    }
-
-    int size_;
-    std::vector<double> distance_;
-};
+// Colour of the sign at one point: a flat face, a chiselled bevel lit by the
+// direction its slope faces, and a dark rim that keeps the edge crisp
+// against light and dark grounds alike.
+Colour signColour(const OutlineDistance& outline, QPointF point)
+{
+    const Colour face = mix(kFaceTop, kFaceBottom, std::clamp((point.y() - kFaceTopY) / (kFaceBottomY - kFaceTopY), 0.0, 1.0));
+    const NearestOutline nearest = outline.at(point);
+    if (nearest.distance < kRimWidth)
+        return kRim;
+    if (nearest.distance >= kBevelWidth)
+        return face;
+    // The bevel slopes down towards the outline, so it faces that way.
+    const double facing = nearest.direction.x() * kLightX + nearest.direction.y() * kLightY;
+    return facing >= 0 ? mix(face, kHighlight, facing) : mix(face, kShade, -facing);
+}
 
 std::uint8_t channel(double sum, int count) { return static_cast<std::uint8_t>(std::lround(std::clamp(sum / count, 0.0, 255.0))); }
 
@@ -142,7 +122,7 @@ QImage piIcon()
     constexpr int grid = kIconSize * kSubsamples;
     const Mask sign = rasteriseMask(piStrokes(), grid, kSubsamples);
     const Mask shadow = rasteriseMask(shifted(piStrokes(), kShadowX, kShadowY), grid, kSubsamples);
-    const SignShader shader(sign);
+    const OutlineDistance outline(piStrokes());
 
     // Each pixel is opaque when at least half of it is covered, in the mean
     // colour of the covered part: the alpha stays binary, the colours smooth.
@@ -156,7 +136,7 @@ QImage piIcon()
                 for (int sx = x * kSubsamples; sx < (x + 1) * kSubsamples; ++sx) {
                     Colour c;
                     if (sign.at(sx, sy))
-                        c = shader.at(sx, sy);
+                        c = signColour(outline, QPointF((sx + 0.5) / kSubsamples, (sy + 0.5) / kSubsamples));
                     else if (shadow.at(sx, sy))
                         c = kShadow;
                     else
