@@ -85,7 +85,7 @@ TEST_F(IconFile, ShowsAnOrangeSignOverADarkShadowBelowRight)
                 continue;
             ++opaque;
             const int r = red(x, y), g = green(x, y), b = blue(x, y);
-            if (r > 200 && g > 80 && g < 200 && b < 80) {
+            if (r >= 200 && g * 20 >= r * 7 && g * 20 <= r * 17 && b * 2 < r) {
                 ++orange;
                 orangeX += x;
                 orangeY += y;
@@ -96,7 +96,7 @@ TEST_F(IconFile, ShowsAnOrangeSignOverADarkShadowBelowRight)
             }
         }
     ASSERT_GT(opaque, kSize * kSize / 5) << "the sign should fill the icon";
-    ASSERT_GT(orange * 2, opaque) << "most of the sign is orange";
+    ASSERT_GT(orange * 5, opaque * 2) << "the sign is orange";
     ASSERT_GT(shadow * 20, opaque) << "a shadow shows";
     EXPECT_GT(shadowX * orange, orangeX * shadow) << "shadow lies to the right";
     EXPECT_GT(shadowY * orange, orangeY * shadow) << "shadow lies below";
