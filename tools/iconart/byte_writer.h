@@ -21,7 +21,6 @@ public:
     void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
     void zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
 
-    std::size_t size() const { return bytes_.size(); }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
 private:
