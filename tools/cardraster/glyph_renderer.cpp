@@ -1,0 +1,188 @@
+#include "glyph_renderer.h"
+
+#include "units.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace cardraster {
+namespace {
+
+void check(FT_Error error, const std::string& what) {
+    if (error) throw std::runtime_error(what + " (FreeType error " + std::to_string(error) + ")");
+}
+
+struct InkBox {
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive, in bitmap coordinates
+    bool empty() const { return right < left; }
+};
+
+InkBox inkBox(const GlyphBitmap& b) {
+    InkBox box{b.width, b.height, -1, -1};
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.at(x, y)) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+GlyphBitmap copyMono(const FT_GlyphSlot slot) {
+    const FT_Bitmap& src = slot->bitmap;
+    if (src.pixel_mode != FT_PIXEL_MODE_MONO && src.width > 0)
+        throw std::runtime_error("FreeType returned a non-monochrome bitmap");
+    GlyphBitmap out;
+    out.left = slot->bitmap_left;
+    out.top = slot->bitmap_top;
+    out.width = static_cast<int>(src.width);
+    out.height = static_cast<int>(src.rows);
+    out.ink.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const unsigned char* row = src.buffer + static_cast<ptrdiff_t>(y) * src.pitch;
+        for (int x = 0; x < out.width; ++x)
+            out.ink[static_cast<size_t>(y) * out.width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+    }
+    return out;
+}
+
+// Fake bold: the glyph drawn again, shifted right.
+GlyphBitmap embolden(const GlyphBitmap& in, int shift) {
+    GlyphBitmap out = in;
+    out.width = in.width + shift;
+    out.ink.assign(static_cast<size_t>(out.width) * out.height, 0);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            if (in.at(x, y))
+                for (int s = 0; s <= shift; ++s) out.ink[static_cast<size_t>(y) * out.width + x + s] = 1;
+    return out;
+}
+
+} // namespace
+
+struct GlyphRenderer::Impl {
+    FT_Library library = nullptr;
+    std::vector<NativeFont> fonts;
+    std::vector<FT_Face> faces; // one per deck font, opened on first use
+    std::vector<FT_Int32> hinting; // load flags that pick each face's hinter
+    std::map<std::pair<int, uint16_t>, RenderedGlyph> cache;
+
+    FT_Face face(int font) {
+        if (faces[font]) return faces[font];
+        const NativeFont& f = fonts[font];
+        FT_Face face = nullptr;
+        check(FT_New_Face(library, f.path.c_str(), f.faceIndex, &face), "cannot open " + f.path);
+        const double ppem = f.sizeBp;
+        // Whole pixel sizes select a font's hand-tuned bitmap strikes.
+        if (std::abs(ppem - std::round(ppem)) < 0.01)
+            check(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::round(ppem))), "size " + f.path);
+        else
+            check(FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72),
+                  "size " + f.path);
+        if (f.extend != 1.0 || f.slant != 0.0) {
+            FT_Matrix m{static_cast<FT_Fixed>(std::lround(f.extend * 65536)),
+                        static_cast<FT_Fixed>(std::lround(f.slant * 65536)), 0, 0x10000};
+            FT_Set_Transform(face, &m, nullptr);
+        }
+        // Fonts without a hinting program (DejaVu Math TeX Gyre, for one)
+        // come out ragged in one bit unless the auto-hinter fits them.
+        FT_ULong fpgm = 0, prep = 0;
+        FT_Load_Sfnt_Table(face, TTAG_fpgm, 0, nullptr, &fpgm);
+        FT_Load_Sfnt_Table(face, TTAG_prep, 0, nullptr, &prep);
+        hinting[font] = FT_LOAD_TARGET_MONO | (fpgm == 0 && prep == 0 ? FT_LOAD_FORCE_AUTOHINT : 0);
+        faces[font] = face;
+        return face;
+    }
+
+    bool transformed(int font) const { return fonts[font].extend != 1.0 || fonts[font].slant != 0.0; }
+
+    GlyphBitmap renderOutline(int font, uint16_t glyph) {
+        FT_Face face = faces[font];
+        check(FT_Load_Glyph(face, glyph, hinting[font] | FT_LOAD_NO_BITMAP), "load glyph");
+        FT_Outline& outline = face->glyph->outline;
+        // Without dropout control thin hairlines of script letters vanish.
+        outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
+        outline.flags |= FT_OUTLINE_SMART_DROPOUTS | FT_OUTLINE_INCLUDE_STUBS;
+        check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO), "render glyph");
+        return copyMono(face->glyph);
+    }
+
+    OutlineBox designBox(FT_Face face, uint16_t glyph) {
+        check(FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "load outline");
+        FT_BBox box;
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        return {box.xMin / 64.0, box.yMin / 64.0, box.xMax / 64.0, box.yMax / 64.0};
+    }
+
+    // Some bitmap strikes centre full-width punctuation in the em box while
+    // the outline (which the typesetter measured) puts it in a corner; move
+    // such bitmaps to where the outline puts them.
+    void alignToOutline(GlyphBitmap& strike, const GlyphBitmap& fromOutline) {
+        const InkBox a = inkBox(strike), b = inkBox(fromOutline);
+        if (a.empty() || b.empty()) return;
+        const double ax = strike.left + (a.left + a.right) / 2.0, bx = fromOutline.left + (b.left + b.right) / 2.0;
+        const double ay = -strike.top + (a.top + a.bottom) / 2.0, by = -fromOutline.top + (b.top + b.bottom) / 2.0;
+        const int dx = snap(bx - ax), dy = snap(by - ay);
+        if (std::abs(dx) >= 2) strike.left += dx;
+        if (std::abs(dy) >= 2) strike.top -= dy;
+    }
+
+    RenderedGlyph render(int font, uint16_t glyph) {
+        FT_Face f = face(font);
+        RenderedGlyph out;
+        out.outline = designBox(f, glyph);
+        bool fromStrike = false;
+        if (!transformed(font) && FT_HAS_FIXED_SIZES(f)) {
+            check(FT_Load_Glyph(f, glyph, FT_LOAD_TARGET_MONO), "load glyph");
+            fromStrike = f->glyph->format == FT_GLYPH_FORMAT_BITMAP;
+            if (fromStrike) {
+                out.bitmap = copyMono(f->glyph);
+                alignToOutline(out.bitmap, renderOutline(font, glyph));
+            }
+        }
+        if (!fromStrike) out.bitmap = renderOutline(font, glyph);
+        if (fonts[font].embolden > 0) {
+            // XeTeX records fake bold as a stroke width in hundredths of the em.
+            const int shift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0));
+            out.bitmap = embolden(out.bitmap, shift);
+        }
+        return out;
+    }
+};
+
+GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts) : impl_(std::make_unique<Impl>()) {
+    check(FT_Init_FreeType(&impl_->library), "FreeType init");
+    // The classic interpreter runs the fonts' own black-and-white hinting.
+    FT_UInt classic = TT_INTERPRETER_VERSION_35;
+    FT_Property_Set(impl_->library, "truetype", "interpreter-version", &classic);
+    impl_->fonts = fonts;
+    impl_->faces.assign(fonts.size(), nullptr);
+    impl_->hinting.assign(fonts.size(), 0);
+}
+
+GlyphRenderer::~GlyphRenderer() {
+    for (FT_Face f : impl_->faces)
+        if (f) FT_Done_Face(f);
+    FT_Done_FreeType(impl_->library);
+}
+
+const RenderedGlyph& GlyphRenderer::glyph(int font, uint16_t glyphIndex) {
+    const auto key = std::make_pair(font, glyphIndex);
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) it = impl_->cache.emplace(key, impl_->render(font, glyphIndex)).first;
+    return it->second;
+}
+
+} // namespace cardraster

@@ -1,0 +1,39 @@
+// Turns glyphs of the deck's native fonts into hinted one-bit images with
+// FreeType, never by thresholding anti-aliased coverage.
+#pragma once
+
+#include "canvas.h"
+#include "page.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace cardraster {
+
+// The design outline's box in pixels relative to the pen, y pointing up.
+struct OutlineBox {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+struct RenderedGlyph {
+    GlyphBitmap bitmap;
+    OutlineBox outline;
+};
+
+class GlyphRenderer {
+public:
+    explicit GlyphRenderer(const std::vector<NativeFont>& fonts);
+    ~GlyphRenderer();
+    GlyphRenderer(const GlyphRenderer&) = delete;
+    GlyphRenderer& operator=(const GlyphRenderer&) = delete;
+
+    const RenderedGlyph& glyph(int font, uint16_t glyphIndex);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace cardraster
