@@ -7,8 +7,9 @@ namespace {
 
 constexpr int kSize = 32;
 
-// One character per colour; '.' lets the screen show through. Index 0 must
-// stay black: transparent pixels are stored with it.
+// The classic 16-colour palette, one character per colour, of which the
+// hand uses a few; '.' lets the screen show through. Index 0 must stay
+// black: transparent pixels are stored with it.
 struct Ink {
     char symbol;
     QRgb colour;
@@ -22,6 +23,7 @@ constexpr std::array<Ink, 16> kInks{{
     {'W', qRgb(255, 255, 255)},
 }};
 constexpr char kClear = '.';
+constexpr int kUnknownSymbol = -2;
 
 // The index finger's tip is the hot spot: its top outline pixel is at (12, 1).
 constexpr QPoint kHotSpot(12, 1);
@@ -68,7 +70,7 @@ constexpr int inkIndex(char symbol)
     for (std::size_t i = 0; i < kInks.size(); ++i)
         if (kInks[i].symbol == symbol)
             return static_cast<int>(i);
-    return symbol == kClear ? PalettedImage::kTransparent : -2;
+    return symbol == kClear ? PalettedImage::kTransparent : kUnknownSymbol;
 }
 
 consteval bool pixelsAreWellFormed()
@@ -77,7 +79,7 @@ consteval bool pixelsAreWellFormed()
         if (row.size() != kSize)
             return false;
         for (char symbol : row)
-            if (inkIndex(symbol) == -2)
+            if (inkIndex(symbol) == kUnknownSymbol)
                 return false;
     }
     return true;
