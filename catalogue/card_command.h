@@ -1,0 +1,17 @@
+// The catalogue: which card each topic-menu command shows.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/win_types.h"
+
+struct CardCommand {
+    fw::WORD command;
+    fw::WORD card;  // 0: the entry has no card
+};
+
+inline constexpr fw::WORD kNoCard = 0;
+
+// All rows, in menu order.
+extern const CardCommand kCardCommands[];
+extern const std::size_t kCardCommandCount;

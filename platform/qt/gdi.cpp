@@ -1,0 +1,191 @@
+// Bitmaps, brushes, icons, cursors and device contexts.
+#include <QPainter>
+
+#include <atomic>
+#include <map>
+
+#include "platform/qt/backend.h"
+#include "platform/resources/dib.h"
+#include "platform/resources/icon_group.h"
+#include "platform/resources/icon_image.h"
+#include "platform/test_support.h"
+
+namespace fw {
+
+namespace {
+
+std::atomic<int> g_liveBitmaps{0};
+
+constexpr int kStandardIconSize = 32;
+
+std::optional<WORD> resourceId(const void* name)
+{
+    if (!IS_INTRESOURCE(name))
+        return std::nullopt;  // only integer identifiers name our resources
+    return static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
+}
+
+std::optional<QImage> decodeIcon(std::span<const std::uint8_t> data, res::CursorImage* cursorOut)
+{
+    if (cursorOut) {
+        auto cursor = res::decodeCursorImage(data);
+        if (!cursor)
+            return std::nullopt;
+        *cursorOut = *cursor;
+        return imageFromResource(cursor->image);
+    }
+    auto icon = res::decodeIconImage(data);
+    if (!icon)
+        return std::nullopt;
+    if (icon->isPng) {
+        QImage img = QImage::fromData(icon->png.data(), static_cast<int>(icon->png.size()), "PNG");
+        if (img.isNull())
+            return std::nullopt;
+        return img.convertToFormat(QImage::Format_ARGB32);
+    }
+    return imageFromResource(icon->image);
+}
+
+// Loads icon or cursor group `id` once; later loads share the same object.
+Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
+{
+    Module* module = moduleOf(hInstance);
+    auto id = resourceId(name);
+    if (!module || !id)
+        return nullptr;
+    static std::map<std::pair<bool, WORD>, std::unique_ptr<Icon>> cache;
+    auto key = std::make_pair(isCursor, *id);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second.get();
+
+    auto groupData = module->index.find(isCursor ? res::kTypeGroupCursor : res::kTypeGroupIcon, *id);
+    if (!groupData)
+        return nullptr;
+    auto entries = isCursor ? res::parseCursorGroup(*groupData) : res::parseIconGroup(*groupData);
+    if (!entries || entries->empty())
+        return nullptr;
+
+    auto icon = std::make_unique<Icon>();
+    icon->isCursor = isCursor;
+    for (const res::GroupEntry& entry : *entries) {
+        auto data = module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, entry.id);
+        if (!data)
+            continue;
+        res::CursorImage cursor;
+        auto image = decodeIcon(*data, isCursor ? &cursor : nullptr);
+        if (!image)
+            continue;
+        icon->qicon.addPixmap(QPixmap::fromImage(*image));
+        if (isCursor && icon->image.isNull())
+            icon->cursor = QCursor(QPixmap::fromImage(*image), cursor.hotX, cursor.hotY);
+    }
+    auto best = res::bestEntry(*entries, kStandardIconSize);
+    if (best) {
+        if (auto data = module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, best->id)) {
+            res::CursorImage cursor;
+            if (auto image = decodeIcon(*data, isCursor ? &cursor : nullptr))
+                icon->image = *image;
+        }
+    }
+    if (icon->image.isNull())
+        return nullptr;
+    Icon* result = icon.get();
+    cache.emplace(key, std::move(icon));
+    return result;
+}
+
+}  // namespace
+
+QtBitmap::QtBitmap(QImage img) : image(std::move(img)) { ++g_liveBitmaps; }
+QtBitmap::~QtBitmap() { --g_liveBitmaps; }
+
+HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
+{
+    Module* module = moduleOf(hInstance);
+    auto id = resourceId(name);
+    if (!module || !id)
+        return nullptr;
+    auto data = module->index.find(res::kTypeBitmap, *id);
+    if (!data)
+        return nullptr;
+    auto image = res::decodePackedDib(*data);
+    if (!image)
+        return nullptr;
+    return new QtBitmap(imageFromResource(*image).convertToFormat(QImage::Format_RGB32));
+}
+
+BOOL DeleteObject(HGDIOBJ hObject)
+{
+    if (!hObject)
+        return FALSE;
+    delete hObject;
+    return TRUE;
+}
+
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return new QtBrush(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+}
+
+HICON LoadIconW(HINSTANCE hInstance, LPCWSTR name) { return loadIconGroup(hInstance, name, false); }
+HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR name) { return loadIconGroup(hInstance, name, true); }
+
+int GetSystemMetrics(int nIndex)
+{
+    switch (nIndex) {
+    case SM_CXICON:
+    case SM_CYICON:
+        return kStandardIconSize;
+    default:
+        return 0;
+    }
+}
+
+BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon)
+{
+    if (!hDC || !hDC->painter || !hIcon)
+        return FALSE;
+    // Icons are drawn at the standard size, scaled smoothly from their image.
+    QImage scaled = hIcon->image.scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    hDC->painter->drawImage(x, y, scaled);
+    return TRUE;
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon) { return fw::DrawIcon(m_hDC, x, y, hIcon); }
+
+CDC* CDC::FromHandle(HDC hDC)
+{
+    if (!hDC)
+        return nullptr;
+    hDC->wrapper.m_hDC = hDC;
+    return &hDC->wrapper;
+}
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
+{
+    // Outside a paint there is nothing to draw on: the context stays null.
+    m_hDC = m_hWnd ? m_hWnd->paintDC : nullptr;
+}
+
+CPaintDC::~CPaintDC() = default;
+
+CBrush::~CBrush()
+{
+    if (m_hObject)
+        DeleteObject(m_hObject);
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    if (m_hObject)
+        return FALSE;
+    m_hObject = fw::CreateSolidBrush(color);
+    return TRUE;
+}
+
+namespace test {
+int liveBitmapCount() { return g_liveBitmaps.load(); }
+}  // namespace test
+
+}  // namespace fw

@@ -1,0 +1,31 @@
+// Seams and counters the tests use to observe the platform layer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/win_types.h"
+
+namespace fw::test {
+
+// Bitmap objects created and not yet deleted.
+int liveBitmapCount();
+
+// Replaces the desktop's opener for web addresses; an empty function restores it.
+void setUrlOpener(std::function<void(const std::string&)> opener);
+
+// The pointer set on the window that handled the latest mouse message:
+// the resource's icon handle, or null for the window's own arrow.
+HCURSOR currentCursor();
+
+// The image a static control shows, or null.
+HBITMAP staticImage(HWND control);
+
+// Dialog units of dialog `hWnd` to pixels, as its controls were placed.
+RECT dialogUnitsToPixels(HWND hWnd, const RECT& units);
+
+// The dialogs now open, newest last.
+int openDialogCount();
+HWND openDialog(int index);
+
+}  // namespace fw::test

@@ -1,0 +1,34 @@
+// The main window: topic menu, picture area and the information link.
+#pragma once
+
+#include "platform/framework.h"
+#include "res/resource.h"
+
+class CQuilane10Dlg : public fw::CDialogEx {
+public:
+    explicit CQuilane10Dlg(fw::CWnd* pParent = nullptr);
+    ~CQuilane10Dlg() override;
+
+    enum { IDD = IDD_QUILANE10_DIALOG };
+
+protected:
+    void DoDataExchange(fw::CDataExchange* pDX) override;
+    fw::BOOL OnInitDialog() override;
+
+    void OnSysCommand(fw::UINT nID, fw::LPARAM lParam);
+    void OnPaint();
+    fw::HCURSOR OnQueryDragIcon();
+    fw::HBRUSH OnCtlColor(fw::CDC* pDC, fw::CWnd* pWnd, fw::UINT nCtlColor);
+    void OnMouseMove(fw::UINT nFlags, fw::CPoint point);
+    void OnLButtonDown(fw::UINT nFlags, fw::CPoint point);
+
+    // Shows formula card `card` in the picture area.
+    void ShowCard(fw::WORD card);
+
+    fw::HICON m_hIcon;
+    fw::CRect m_rcLink;
+    fw::CBrush m_brBackground;
+    fw::CStatic m_picture;
+
+    DECLARE_MESSAGE_MAP()
+};
