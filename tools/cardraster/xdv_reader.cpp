@@ -90,7 +90,8 @@ public:
         const double num = in_.unsignedBytes(4), den = in_.unsignedBytes(4), mag = in_.unsignedBytes(4);
         bpPerUnit_ = num / den * mag / 1000.0 * 72.0 / 254000.0;
         in_.skip(in_.unsignedBytes(1));
-        while (!in_.atEnd()) {
+        // Pages run up to the postamble; a file without one was cut short.
+        for (;;) {
             const uint8_t op = static_cast<uint8_t>(in_.unsignedBytes(1));
             if (op == kPost) break;
             step(op);

@@ -1,0 +1,33 @@
+# Regenerates every card into WORK and fails if any committed picture or
+# cards.rc differs by a byte, or if the sets of pictures differ.
+# Exits with 77 (skipped) where no TeX is installed.
+find_program(XELATEX xelatex)
+if(NOT XELATEX)
+  message("xelatex is not installed; cannot regenerate the cards")
+  cmake_language(EXIT 77)
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND sh ${TYPESET} ${CARDS} ${WORK} ${RASTER} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the card pipeline failed")
+endif()
+
+file(GLOB committed RELATIVE ${CARDS} ${CARDS}/*.bmp)
+file(GLOB regenerated RELATIVE ${WORK} ${WORK}/*.bmp)
+list(SORT committed)
+list(SORT regenerated)
+if(NOT committed STREQUAL regenerated)
+  message(FATAL_ERROR "pictures differ in number: committed ${committed}, regenerated ${regenerated}")
+endif()
+set(stale "")
+foreach(name IN LISTS committed ITEMS cards.rc)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${CARDS}/${name} ${WORK}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale ${name})
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "out of date, run `make cards`: ${stale}")
+endif()
