@@ -1,7 +1,9 @@
 // Seams and counters the tests use to observe the platform layer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/win_types.h"
@@ -23,6 +25,13 @@ HBITMAP staticImage(HWND control);
 
 // Dialog units of dialog `hWnd` to pixels, as its controls were placed.
 RECT dialogUnitsToPixels(HWND hWnd, const RECT& units);
+
+// Makes `resFile` the program's resources from now on (it must outlive its
+// use); false, and nothing changed, when it is not a readable resource file.
+bool useResources(std::span<const std::uint8_t> resFile);
+
+// True once the dialog has been told to end.
+bool isEnding(HWND dialog);
 
 // The dialogs now open, newest last.
 int openDialogCount();

@@ -1,4 +1,5 @@
 #include "platform/qt/backend.h"
+#include "platform/test_support.h"
 
 #include <cstdint>
 #include <span>
@@ -24,6 +25,17 @@ Module* moduleOf(HINSTANCE hInstance)
 
 HINSTANCE AfxGetInstanceHandle() { return &mainModule(); }
 HINSTANCE AfxGetResourceHandle() { return &mainModule(); }
+
+namespace test {
+bool useResources(std::span<const std::uint8_t> resFile)
+{
+    auto index = res::ResourceIndex::parse(resFile);
+    if (!index)
+        return false;
+    mainModule().index = std::move(*index);
+    return true;
+}
+}  // namespace test
 
 QImage imageFromResource(const res::Image& image)
 {

@@ -17,8 +17,23 @@ RECT dialogUnitsToPixels(HWND hWnd, const RECT& units)
             unitsToPixelsY(units.bottom, base)};
 }
 
+bool isEnding(HWND dialog) { return dialog && dialog->ended; }
+
 int openDialogCount() { return static_cast<int>(liveDialogs().size()); }
 
 HWND openDialog(int index) { return liveDialogs().at(static_cast<std::size_t>(index)); }
+
+}  // namespace fw::test
+
+#include <QMenuBar>
+
+#include "platform/qt/test_access.h"
+
+namespace fw::test {
+
+QWidget* widgetOf(HWND hWnd) { return hWnd ? hWnd->widget.data() : nullptr; }
+QWidget* clientOf(HWND dialog) { return dialog ? dialog->client : nullptr; }
+QMenuBar* menuBarOf(HWND dialog) { return dialog && dialog->widget ? dialog->widget->findChild<QMenuBar*>() : nullptr; }
+QMenu* systemMenuOf(HWND dialog) { return dialog && dialog->systemMenu ? dialog->systemMenu->qmenu : nullptr; }
 
 }  // namespace fw::test

@@ -1,0 +1,120 @@
+// How messages reach handlers: command rows, default processing, and the
+// keys and close actions that end a dialog.
+#include <QKeyEvent>
+#include <QCloseEvent>
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/framework.h"
+#include "platform/qt/test_access.h"
+#include "support/modal.h"
+
+using namespace fw;
+using testing_support::runModal;
+
+namespace {
+
+constexpr UINT kAboutTemplate = 100;  // a dialog with one default OK button
+
+class RoutingDlg : public CDialogEx {
+public:
+    RoutingDlg() : CDialogEx(kAboutTemplate) {}
+    std::vector<int> commands;
+    std::vector<UINT> sysCommands;
+
+    void OnFirst() { commands.push_back(1); }
+    void OnValue(WORD value) { commands.push_back(value); }
+    void OnSysCommand(UINT nID, LPARAM lParam)
+    {
+        sysCommands.push_back(nID);
+        if (nID != 0x0010)
+            CDialogEx::OnSysCommand(nID, lParam);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RoutingDlg, CDialogEx)
+    ON_WM_SYSCOMMAND()
+    ON_COMMAND(500, OnFirst)
+    ON_COMMAND_VALUE(501, 7, OnValue)
+    ON_COMMAND_VALUE(502, 9, OnValue)
+END_MESSAGE_MAP()
+
+TEST(MessageRouting, CommandRowsReachTheirHandlersWithTheirValues)
+{
+    RoutingDlg dlg;
+    runModal(dlg, [](CDialog& d) {
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(501, 0), 0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(500, 0), 0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(502, 0), 0);
+        // A notification code other than 0 is not a menu choice.
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(500, 1), 0);
+        // No row: default processing, which does nothing and keeps the dialog open.
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(503, 0), 0);
+        EXPECT_NE(d.m_hWnd, nullptr);
+    });
+    EXPECT_EQ(dlg.commands, (std::vector<int>{7, 1, 9}));
+}
+
+TEST(MessageRouting, UnhandledSystemCommandsGetDefaultProcessing)
+{
+    RoutingDlg dlg;
+    INT_PTR result = runModal(dlg, [](CDialog& d) {
+        d.SendMessage(WM_SYSCOMMAND, 0x0010, 0);  // handled: stays open
+        EXPECT_NE(d.m_hWnd, nullptr);
+        d.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);  // default: closes as Cancel
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dlg.sysCommands, (std::vector<UINT>{0x0010, SC_CLOSE}));
+}
+
+struct EndingCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    INT_PTR expected;
+};
+
+TEST(MessageRouting, KeysEndTheDialogThroughItsDefaultActions)
+{
+    const EndingCase cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, IDOK},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, IDOK},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, IDCANCEL},
+        {"Alt+F4", Qt::Key_F4, Qt::AltModifier, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        RoutingDlg dlg;
+        INT_PTR result = runModal(dlg, [&](CDialog& d) {
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+            QApplication::sendEvent(test::widgetOf(d.m_hWnd), &press);
+        });
+        EXPECT_EQ(result, c.expected) << c.name;
+    }
+}
+
+TEST(MessageRouting, TheCloseBoxEndsTheDialogAsCancel)
+{
+    RoutingDlg dlg;
+    INT_PTR result = runModal(dlg, [](CDialog& d) {
+        QCloseEvent close;
+        QApplication::sendEvent(test::widgetOf(d.m_hWnd), &close);
+        EXPECT_FALSE(close.isAccepted());  // the dialog, not Qt, decides
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dlg.sysCommands, (std::vector<UINT>{SC_CLOSE}));
+}
+
+TEST(MessageRouting, AMissingTemplateCannotBeCreated)
+{
+    CDialogEx dlg(4242);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+}  // namespace
