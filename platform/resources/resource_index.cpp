@@ -38,7 +38,7 @@ std::optional<EntryHeader> readEntry(ByteReader& reader)
         return std::nullopt;
     // The stated header size must be the one actually read, or the data
     // offset of this entry and of every later one would be guesswork.
-    if (false)
+    if (reader.position() - start != *headerSize)
         return std::nullopt;
     const auto data = reader.bytes(*dataSize);
     if (!data)

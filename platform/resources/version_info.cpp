@@ -30,7 +30,7 @@ std::optional<Node> readNode(std::span<const std::uint8_t> data)
     ByteReader reader(data.first(*length));
     Node node;
     node.length = *length;
-    reader.skip(2);
+    reader.skip(2);  // the length, read above
     const auto valueLength = reader.u16();
     const auto type = reader.u16();
     auto key = reader.utf16z();
@@ -72,12 +72,12 @@ std::optional<std::vector<Node>> readNodes(std::span<const std::uint8_t> data)
     return nodes;
 }
 
-std::optional<std::u16string> textOf(const Node& node)
+std::u16string textOf(const Node& node)
 {
     ByteReader reader(node.value);
-    auto text = reader.utf16(node.value.size() / 2);
-    if (text && !text->empty() && text->back() == u'\0')
-        text->pop_back();
+    std::u16string text = *reader.utf16(node.value.size() / 2);
+    if (!text.empty() && text.back() == u'\0')
+        text.pop_back();
     return text;
 }
 
@@ -110,12 +110,8 @@ bool readStringFileInfo(const Node& node, VersionInfo& info)
         if (!strings)
             return false;
         VersionInfo::StringTable decoded{table.key, {}};
-        for (const Node& string : *strings) {
-            auto text = textOf(string);
-            if (!text)
-                return false;
-            decoded.values.emplace_back(string.key, std::move(*text));
-        }
+        for (const Node& string : *strings)
+            decoded.values.emplace_back(string.key, textOf(string));
         info.stringTables.push_back(std::move(decoded));
     }
     return true;

@@ -1,7 +1,9 @@
 // Damaged resources must be refused, never read past their end. Each table
 // starts from a valid sample (checked to decode) and breaks one thing.
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -81,22 +83,25 @@ TEST(Truncation, ResFileCutInsideAnEntryIsRefused)
     const auto full = ResourceIndex::parse(file);
     ASSERT_TRUE(full);
     // Every numbered entry has a 32-byte header before its data.
-    std::vector<std::pair<std::size_t, std::size_t>> entries;  // header start, data end
+    std::set<std::pair<std::size_t, std::size_t>> entries;  // header start, data end
     for (std::uint16_t type = 1; type <= kTypeVersion; ++type) {
         for (std::uint16_t id : full->ids(type)) {
             for (std::uint16_t language : {kLangChineseSimplified, std::uint16_t{0x0409}}) {
                 const auto data = full->find(type, id, language);
                 const std::size_t start = std::size_t(data->data() - file.data());
-                entries.emplace_back(start - 32, start + data->size());
+                entries.emplace(start - 32, start + data->size());
             }
         }
     }
     for (const auto& [headerStart, dataEnd] : entries) {
         for (std::size_t cut = headerStart + 1; cut < dataEnd; ++cut)
             ASSERT_FALSE(ResourceIndex::parse(file.first(cut))) << "cut at " << cut;
+        // A cut right after an entry leaves a shorter, valid file.
         const auto upToHere = ResourceIndex::parse(file.first(dataEnd));
         ASSERT_TRUE(upToHere) << "cut after the entry ending at " << dataEnd;
-        EXPECT_LT(upToHere->size(), full->size() + 1);
+        const auto complete = std::count_if(entries.begin(), entries.end(),
+                                            [end = dataEnd](const auto& entry) { return entry.second <= end; });
+        EXPECT_EQ(upToHere->size(), std::size_t(complete));
     }
 }
 
