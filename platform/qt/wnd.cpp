@@ -281,9 +281,12 @@ void CDialog::EndDialog(int nResult)
 
 INT_PTR CDialog::DoModal()
 {
-    // Without a parent the owner is the application's main window.
+    // Without a parent the owner is the application's main window, or else
+    // the dialog that is active now.
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     Window* ownerWindow = owner && owner != this ? owner->m_hWnd : nullptr;
+    if (!ownerWindow && !m_pParentWnd && !liveDialogs().empty())
+        ownerWindow = liveDialogs().back();
     std::unique_ptr<Window> window = createDialog(static_cast<WORD>(m_nIDTemplate), this, ownerWindow);
     if (!window)
         return -1;
@@ -295,13 +298,17 @@ INT_PTR CDialog::DoModal()
     // Centred over the owner, or over the screen for a window of its own.
     QRect area = ownerWindow ? ownerWindow->widget->frameGeometry()
                              : (frame->screen() ? frame->screen()->availableGeometry() : QRect());
-    QRect geometry(QPoint(0, 0), frame->size());
-    geometry.moveCenter(area.center());
-    frame->move(geometry.topLeft());
+    auto centre = [&] {
+        QRect geometry(QPoint(0, 0), frame->frameGeometry().size());
+        geometry.moveCenter(area.center());
+        frame->move(geometry.topLeft());
+    };
+    centre();
 
     if (!window->ended) {
         frame->setWindowModality(ownerWindow ? Qt::WindowModal : Qt::NonModal);
         frame->show();
+        centre();  // again, now that the window frame's size is known
         frame->activateWindow();
         frame->setFocus();
         QEventLoop loop;
