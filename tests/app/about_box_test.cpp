@@ -34,11 +34,7 @@ bool systemCommandOpensAbout(CDialog& main, UINT id, const std::function<void(HW
     return opened;
 }
 
-void pressEnter(HWND dialog)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(test::widgetOf(dialog), &press);
-}
+void pressEnter(HWND dialog) { testing_support::pressKey(dialog, Qt::Key_Return); }
 
 TEST(AboutBox, OpensForIdentifiersSixteenToThirtyOneOnly)
 {
@@ -93,14 +89,8 @@ TEST(AboutBox, EveryWayOfClosingItReturnsToTheMainWindow)
     } const cases[] = {
         {"OK button", [](HWND a) { test::clientOf(a)->findChild<QPushButton*>()->click(); }},
         {"Enter", pressEnter},
-        {"Escape", [](HWND a) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(test::widgetOf(a), &press);
-         }},
-        {"Alt+F4", [](HWND a) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-             QApplication::sendEvent(test::widgetOf(a), &press);
-         }},
+        {"Escape", [](HWND a) { testing_support::pressKey(a, Qt::Key_Escape); }},
+        {"Alt+F4", [](HWND a) { testing_support::pressKey(a, Qt::Key_F4, Qt::AltModifier); }},
         {"close box", [](HWND a) { test::widgetOf(a)->close(); }},
     };
     CQuilane10Dlg dlg;

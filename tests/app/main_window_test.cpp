@@ -153,28 +153,9 @@ TEST(MainWindow, MinimisedPaintingDrawsTheIconAtTheRoundedCentre)
     });
 }
 
-struct ClosingCase {
-    const char* name;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    INT_PTR expected;
-};
-
 TEST(MainWindow, EnterEscapeAltF4AndTheCloseBoxEndIt)
 {
-    const ClosingCase cases[] = {
-        {"Enter", Qt::Key_Return, Qt::NoModifier, IDOK},
-        {"Escape", Qt::Key_Escape, Qt::NoModifier, IDCANCEL},
-        {"Alt+F4", Qt::Key_F4, Qt::AltModifier, IDCANCEL},
-    };
-    for (const auto& c : cases) {
-        CQuilane10Dlg dlg;
-        INT_PTR result = runModal(dlg, [&](CDialog& d) {
-            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
-            QApplication::sendEvent(test::widgetOf(d.m_hWnd), &press);
-        });
-        EXPECT_EQ(result, c.expected) << c.name;
-    }
+    testing_support::expectKeysEndTheDialog<CQuilane10Dlg>();
     CQuilane10Dlg dlg;
     EXPECT_EQ(runModal(dlg, [](CDialog& d) { test::widgetOf(d.m_hWnd)->close(); }), IDCANCEL);
 }

@@ -73,29 +73,9 @@ TEST(MessageRouting, UnhandledSystemCommandsGetDefaultProcessing)
     EXPECT_EQ(dlg.sysCommands, (std::vector<UINT>{0x0010, SC_CLOSE}));
 }
 
-struct EndingCase {
-    const char* name;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    INT_PTR expected;
-};
-
 TEST(MessageRouting, KeysEndTheDialogThroughItsDefaultActions)
 {
-    const EndingCase cases[] = {
-        {"Enter", Qt::Key_Return, Qt::NoModifier, IDOK},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, IDOK},
-        {"Escape", Qt::Key_Escape, Qt::NoModifier, IDCANCEL},
-        {"Alt+F4", Qt::Key_F4, Qt::AltModifier, IDCANCEL},
-    };
-    for (const auto& c : cases) {
-        RoutingDlg dlg;
-        INT_PTR result = runModal(dlg, [&](CDialog& d) {
-            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
-            QApplication::sendEvent(test::widgetOf(d.m_hWnd), &press);
-        });
-        EXPECT_EQ(result, c.expected) << c.name;
-    }
+    testing_support::expectKeysEndTheDialog<RoutingDlg>();
 }
 
 TEST(MessageRouting, TheCloseBoxEndsTheDialogAsCancel)
