@@ -11,10 +11,3 @@
 #define IDC_LINK_CURSOR         470
 #define IDC_PICTURE             1002
 #define IDM_ABOUTBOX            0x0010
-
-#ifndef IDC_STATIC
-#define IDC_STATIC              (-1)
-#endif
-#ifndef IDOK
-#define IDOK                    1
-#endif

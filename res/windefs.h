@@ -28,6 +28,9 @@
 #define SS_NOPREFIX         0x0080L
 #define SS_CENTERIMAGE      0x0200L
 
+#define IDOK                1
+#define IDC_STATIC          (-1)
+
 #define LANG_CHINESE                0x04
 #define SUBLANG_CHINESE_SIMPLIFIED  0x02
 
