@@ -8,8 +8,6 @@
 #include "platform/framework.h"
 #include "platform/test_support.h"
 #include "standin_resources.h"
-// Before the resource header, whose IDOK and IDCANCEL macros would
-// otherwise rewrite the framework's constants in it.
 #include "support/modal.h"
 #include "ui/main_dialog.h"
 
