@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -146,7 +145,6 @@ public:
     }
     void setClientSize(QSize size)
     {
-        m_clientSize = size;
         QSize total = size;
         if (m_menuBar)
             total.rheight() += m_menuBar->heightForWidth(size.width());
@@ -204,7 +202,6 @@ protected:
 private:
     Window* m_window;
     QMenuBar* m_menuBar = nullptr;
-    QSize m_clientSize;
 };
 
 void addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<res::MenuItem>& items, Window* w);
