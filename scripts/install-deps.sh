@@ -11,7 +11,7 @@ llvm-19 clang-19 libclang-rt-19-dev
 fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
 fonts-liberation2 fonts-texgyre fonts-stix lmodern
 texlive-xetex texlive-lang-chinese texlive-latex-recommended texlive-latex-extra
-xvfb xauth xdotool x11-utils openbox imagemagick
+xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev libxfixes-dev
 "
 
 missing=""

@@ -1,0 +1,432 @@
+#!/bin/bash
+# The program on a real X server, driven with the mouse and the keyboard as a
+# person would: the window and its first card, the topic menu at every depth,
+# the system menu and the About box, the link, closing, two copies at once,
+# and a home folder left as it was.
+#
+#   desktop_test.sh PROGRAM SCREEN_PICTURE POINTER_SHAPE SOURCE_DIR INFO_URL OUT_DIR
+#
+# OUT_DIR keeps the programs' output and the screen of every failed check.
+set -u
+
+quilane=$1 screen_picture=$2 pointer_shape=$3 source_dir=$4 info_url=$5 out=$6
+here=$source_dir/tests/e2e
+cards=$source_dir/res/cards
+hand_cursor=$source_dir/res/hand.cur
+topic_menu=$source_dir/tests/fixtures/topic_menu.tsv
+
+# The picture control in pixels; cards are centred in it at their own size.
+readonly area_width=503 area_height=179
+readonly intro_card=472
+
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+# shellcheck source=x_session.sh
+. "$here/x_session.sh"
+trap 'end_x_session; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM HUP
+
+# ---- the program --------------------------------------------------------
+
+# Stands in for the desktop's opener, which Qt looks up on PATH and starts
+# with the address; it records what it was asked to open.
+mkdir -p "$work/opener"
+cat >"$work/opener/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+EOF
+chmod +x "$work/opener/xdg-open"
+
+# Starts a copy as a desktop session would, in an environment of its own:
+# an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
+# for the headless suites), the recording opener first on PATH.
+# Sets program_pid; the copy's HOME is $work/home-NAME.
+start_program() {
+    mkdir -p "$work/home-$1"
+    env -i PATH="$work/opener:$PATH" DISPLAY="$DISPLAY" HOME="$work/home-$1" LANG=C.UTF-8 \
+        "$quilane" >"$out/$1.log" 2>&1 &
+    program_pid=$!
+    remember_pid "$program_pid"
+}
+
+main_window_of() {
+    timeout 10 xdotool search --sync --all --onlyvisible --pid "$1" --name '^Quilane2\.0$' 2>/dev/null | head -n 1
+}
+
+has_ended() { [ ! -e "/proc/$1" ] || grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
+
+# Waits for the copy to end by itself and checks that it ended well.
+expect_clean_exit() {
+    local pid=$1 what=$2 status
+    if ! wait_until 5 has_ended "$pid"; then
+        check_failed "$what: the program is still running"
+        return 1
+    fi
+    wait "$pid"
+    status=$?
+    session_pids=${session_pids/$pid /}
+    [ "$status" -eq 0 ] || check_failed "$what: the program ended with status $status"
+}
+
+# Sets win_x win_y win_w win_h: the window's inside (menu bar and client area).
+read_geometry() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "win_x=" $4}
+        /Absolute upper-left Y/ {print "win_y=" $4} /Width:/ {print "win_w=" $2} /Height:/ {print "win_h=" $2}')"
+}
+
+# Whether the window with its frame sits in the middle of the screen, to a pixel.
+is_centred() {
+    local left right top bottom screen_w screen_h gap_left gap_right gap_top gap_bottom
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    [ -n "${bottom:-}" ] || return 1
+    read_geometry "$1"
+    read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+    gap_left=$((win_x - left)) gap_right=$((screen_w - (win_x + win_w + right)))
+    gap_top=$((win_y - top)) gap_bottom=$((screen_h - (win_y + win_h + bottom)))
+    centring="frame margins to the screen's edges: left $gap_left, right $gap_right, top $gap_top, bottom $gap_bottom"
+    [ $((gap_left - gap_right)) -ge -1 ] && [ $((gap_left - gap_right)) -le 1 ] &&
+        [ $((gap_top - gap_bottom)) -ge -1 ] && [ $((gap_top - gap_bottom)) -le 1 ]
+}
+
+# ---- the picture area -----------------------------------------------------
+
+card_picture() {
+    if [ -f "$cards/$1.bmp" ]; then echo "$cards/$1.bmp"; else echo blank; fi
+}
+
+# Finds the picture area by the introduction card in it; sets area_x area_y.
+find_picture_area() {
+    local shot="$work/start.png" found=""
+    screen_shot "$shot"
+    found=$("$screen_picture" locate "$shot" "$cards/$intro_card.bmp" $area_width $area_height) ||
+        give_up "the introduction card is nowhere on the screen" "$shot"
+    read -r area_x area_y <<<"$found"
+    if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
+        [ $((area_x + area_width)) -gt $((win_x + win_w)) ] || [ $((area_y + area_height)) -gt $((win_y + win_h)) ]; then
+        give_up "the introduction card is outside the window" "$shot"
+    fi
+}
+
+area_shows() {
+    screen_shot "$work/shot.png"
+    "$screen_picture" shows "$work/shot.png" "$area_x" "$area_y" $area_width $area_height "$1" "$work/area" >"$work/differences"
+}
+
+# Polls the screen until the picture area shows the picture (a card file, or
+# blank for an empty area); NAME labels the kept screen if it never does.
+expect_picture() {
+    local picture=$1 name=$2
+    wait_until 5 area_shows "$picture" && return 0
+    cp "$work/area-seen.png" "$out/$name-area-seen.png"
+    cp "$work/area-expected.png" "$out/$name-area-expected.png"
+    mv "$work/shot.png" "$work/$name.png"
+    check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
+}
+
+# ---- menus --------------------------------------------------------------
+
+# The program's open menus: its visible windows that bypass the window
+# manager (their window type is not reliable: a menu opened with the keyboard
+# may call itself a normal window).
+visible_popups() {
+    local id
+    for id in $(xdotool search --onlyvisible --class '^quilane$' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && echo "$id"
+    done
+}
+
+# Whether a menu is open besides those listed in $1; sets popup.
+popup_opened() {
+    local id
+    for id in $(visible_popups); do
+        case " $(echo $1) " in *" $id "*) ;; *) popup=$id; return 0 ;; esac
+    done
+    return 1
+}
+
+# Waits for a menu to open besides those in $1; sets pop_x pop_y pop_w pop_h.
+wait_new_popup() {
+    wait_until 5 popup_opened "$1" || return 1
+    eval "$(xwininfo -id "$popup" | awk '/Absolute upper-left X/ {print "pop_x=" $4}
+        /Absolute upper-left Y/ {print "pop_y=" $4} /Width:/ {print "pop_w=" $2} /Height:/ {print "pop_h=" $2}')"
+}
+
+no_popups() { [ -z "$(visible_popups)" ]; }
+
+# After a failed choice: Escape only while a menu is open, since Escape on
+# the window itself would close it.
+close_menus() {
+    local tries=10
+    until no_popups || [ "$tries" -eq 0 ]; do
+        xdotool key Escape
+        sleep 0.2
+        tries=$((tries - 1))
+    done
+}
+
+# Finds the menu bar's titles on the screen as a person would, by their ink;
+# sets bar_x[] and bar_y[], the middle of each title.
+find_menu_bar() {
+    local left top right bottom
+    bar_x=() bar_y=()
+    while read -r left top right bottom; do
+        bar_x+=($(((left + right) / 2)))
+        bar_y+=($(((top + bottom) / 2)))
+    done < <("$screen_picture" ink "$work/start.png" "$win_x" "$win_y" "$win_w" $((area_y - win_y)) x 8)
+    [ "${#bar_x[@]}" -eq 4 ] || give_up "the menu bar shows ${#bar_x[@]} titles, not 4" "$work/start.png"
+}
+
+press() {
+    local key=$1 times=$2
+    [ "$times" -gt 0 ] || return 0
+    xdotool key --delay 20 $(printf "$key %.0s" $(seq "$times"))
+}
+
+# Each way of choosing takes the entry's place at every level, as
+# "position count" lines from the menu bar down (menu_path.awk).
+
+choose_with_mouse() {
+    local levels=("$@") level index count before
+    for ((level = 0; level < ${#levels[@]}; level++)); do
+        read -r index count <<<"${levels[level]}"
+        before=$(visible_popups)
+        if [ "$level" -eq 0 ]; then
+            xdotool mousemove "${bar_x[index]}" "${bar_y[index]}" click 1
+        else
+            # Items are of equal height: no separators in the topic menu.
+            xdotool mousemove $((pop_x + pop_w / 2)) $((pop_y + (2 * index + 1) * pop_h / (2 * count))) click 1
+        fi
+        if [ $((level + 1)) -lt ${#levels[@]} ]; then
+            wait_new_popup "$before" || return 1
+        fi
+    done
+}
+
+choose_with_keys() {
+    local levels=("$@") level index count before
+    # Away from the menus, so that no item is marked by the pointer.
+    xdotool mousemove 0 0
+    for ((level = 0; level < ${#levels[@]}; level++)); do
+        read -r index count <<<"${levels[level]}"
+        before=$(visible_popups)
+        if [ "$level" -eq 0 ]; then
+            # Alt alone gives the bar the keyboard, its first title marked.
+            xdotool key Alt_L
+            press Right "$index"
+            xdotool key Down
+        else
+            # A menu opens with its first item marked.
+            press Down "$index"
+            if [ $((level + 1)) -lt ${#levels[@]} ]; then
+                xdotool key Right
+            else
+                xdotool key Return
+            fi
+        fi
+        if [ $((level + 1)) -lt ${#levels[@]} ]; then
+            wait_new_popup "$before" || return 1
+        fi
+    done
+}
+
+# One topic per line: how it is chosen, its menu path, and its card ("none"
+# for the entry without one, which leaves the picture as it was). Cards not
+# typeset yet must leave the area blank, so every such entry follows one whose
+# card exists: a choice that did nothing would show.
+topic_cases() {
+    cat <<'EOF'
+mouse|初中数学公式 > 比例 > 基本性质|420
+mouse|大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 泰勒级数|325
+keys|初中数学公式 > 比例 > 等比性质|421
+keys|大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 泰勒级数|325
+keys|大学数学公式 > 线性代数 > 行列式 > 行列式代数余子式公式|344
+mouse|大学数学公式 > 线性代数 > 特征值特征向量 > 特征值|none
+mouse|高中数学公式 > 三角 > 正弦定理|164
+keys|初中数学公式 > 比例 > 基本性质|420
+keys|高中数学公式 > 三角 > 正弦定理|164
+mouse|大学数学公式 > 线性代数 > 行列式 > 行列式代数余子式公式|344
+mouse|大学数学公式 > 高等数学 > 级数 > 幂级数 > 常见幂级数公式|327
+mouse|初中数学公式 > 比例 > 等比性质|421
+keys|初中数学公式 > 弧长|430
+EOF
+}
+
+# The picture expected on the screen; starts with the introduction card.
+shown=""
+
+choose_topics() {
+    local how path card levels number=0 name
+    while IFS='|' read -r how path card; do
+        number=$((number + 1))
+        name="topic-$number"
+        mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
+        if [ "${levels[-1]:-}" != "card $card" ]; then
+            check_failed "$name: $path is not an entry with card $card in the topic menu"
+            continue
+        fi
+        unset 'levels[-1]'
+        note "choosing with the $how: $path"
+        if ! "choose_with_$how" "${levels[@]}"; then
+            screen_shot "$work/$name.png"
+            check_failed "$name: a menu on the way to $path did not open" "$work/$name.png"
+            close_menus
+            continue
+        fi
+        if ! wait_until 5 no_popups; then
+            screen_shot "$work/$name.png"
+            check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
+            continue
+        fi
+        [ "$card" = none ] || shown=$(card_picture "$card")
+        expect_picture "$shown" "$name"
+    done < <(topic_cases)
+}
+
+# ---- the system menu and the About box -------------------------------------
+
+about_open() { xdotool search --onlyvisible --name '^关于 Quilane1\.0$' >/dev/null 2>&1; }
+
+# With the About box asked for, checks that it opens and that Enter closes it
+# with the main window as it was.
+expect_about_box() {
+    local how=$1
+    if ! timeout 5 xdotool search --sync --onlyvisible --name '^关于 Quilane1\.0$' >/dev/null 2>&1; then
+        screen_shot "$work/about.png"
+        check_failed "the About box did not open from the system menu ($how)" "$work/about.png"
+        return
+    fi
+    xdotool key Return
+    wait_until 5 eval '! about_open' || check_failed "Enter did not close the About box ($how)"
+    expect_picture "$shown" "after-about"
+}
+
+open_about_by_keys() {
+    local before
+    before=$(visible_popups)
+    xdotool key alt+space
+    if ! wait_new_popup "$before"; then
+        screen_shot "$work/system-menu.png"
+        check_failed "Alt+Space opened no system menu" "$work/system-menu.png"
+        return
+    fi
+    # The About item's access key.
+    xdotool key a
+    expect_about_box "Alt+Space, A"
+}
+
+open_about_by_right_click() {
+    local before x y left top right bottom
+    x=$((area_x + area_width / 2)) y=$((area_y + area_height / 2))
+    before=$(visible_popups)
+    xdotool mousemove "$x" "$y" click 3
+    if ! wait_new_popup "$before"; then
+        screen_shot "$work/system-menu.png"
+        check_failed "a right click in the window opened no system menu" "$work/system-menu.png"
+        return
+    fi
+    # The About item is the menu's last line of text.
+    screen_shot "$work/system-menu.png"
+    read -r left top right bottom < <("$screen_picture" ink "$work/system-menu.png" "$pop_x" "$pop_y" "$pop_w" "$pop_h" y 6 | tail -n 1)
+    if [ -z "${bottom:-}" ]; then
+        check_failed "the system menu shows no text" "$work/system-menu.png"
+        return
+    fi
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+    expect_about_box "right click, last item"
+}
+
+# ---- the link -------------------------------------------------------------
+
+shows_hand() { "$pointer_shape" "$hand_cursor" >"$work/pointer"; }
+
+check_link() {
+    local left top right bottom picture_x picture_y link_x link_y
+    # The label is the text under the picture.
+    read -r left top right bottom < <("$screen_picture" ink "$work/start.png" "$win_x" $((area_y + area_height)) \
+        "$win_w" $((win_y + win_h - area_y - area_height)) x 12)
+    [ -n "${bottom:-}" ] || give_up "there is no text under the picture" "$work/start.png"
+    link_x=$(((left + right) / 2)) link_y=$(((top + bottom) / 2))
+    picture_x=$((area_x + area_width / 2)) picture_y=$((area_y + area_height / 2))
+
+    xdotool mousemove "$link_x" "$link_y"
+    wait_until 3 shows_hand || check_failed "over the link the pointer is not the hand: $(cat "$work/pointer")"
+    xdotool mousemove "$picture_x" "$picture_y"
+    wait_until 3 eval '! shows_hand' || check_failed "over the picture the pointer stays the hand"
+    xdotool mousemove "$link_x" "$link_y"
+    wait_until 3 shows_hand || check_failed "back over the link the pointer is not the hand: $(cat "$work/pointer")"
+
+    xdotool click 1
+    if ! wait_until 5 test -s "$work/opened"; then
+        check_failed "a click on the link opened nothing"
+        return
+    fi
+    [ "$(cat "$work/opened")" = "$info_url" ] ||
+        check_failed "the link opened '$(cat "$work/opened")', not '$info_url'"
+}
+
+# ---- the runs -------------------------------------------------------------
+
+# One person's session, start to end, in a fresh home folder.
+main_run() {
+    local window home_before home_after
+    mkdir -p "$work/home-main"
+    home_before=$(cd "$work/home-main" && find . | sort)
+    start_program main
+    window=$(main_window_of "$program_pid")
+    [ -n "$window" ] || give_up "the window did not open: $(cat "$out/main.log")"
+    wait_until 3 is_centred "$window" || check_failed "the window is not centred: $centring"
+
+    read_geometry "$window"
+    find_picture_area
+    find_menu_bar
+    shown="$cards/$intro_card.bmp"
+
+    choose_topics
+    note "the About box from the system menu, with Alt+Space and with a right click"
+    open_about_by_keys
+    open_about_by_right_click
+    note "the link"
+    check_link
+
+    note "closing with Escape"
+    xdotool key Escape
+    expect_clean_exit "$program_pid" "Escape"
+    [ "$(wc -l <"$work/opened")" -eq 1 ] || check_failed "the link was opened $(wc -l <"$work/opened") times, not once"
+
+    home_after=$(cd "$work/home-main" && find . | sort)
+    [ "$home_after" = "$home_before" ] ||
+        check_failed "the home folder changed; now it holds: $(echo $home_after)"
+}
+
+# Two copies at once: each opens a window of its own and ends by itself.
+two_copies() {
+    local first second first_window second_window
+    note "two copies at once"
+    start_program first
+    first=$program_pid
+    start_program second
+    second=$program_pid
+    first_window=$(main_window_of "$first")
+    second_window=$(main_window_of "$second")
+    if [ -z "$first_window" ] || [ -z "$second_window" ] || [ "$first_window" = "$second_window" ]; then
+        screen_shot "$work/two-copies.png"
+        check_failed "two copies did not open two windows" "$work/two-copies.png"
+        return
+    fi
+    for window in "$first_window" "$second_window"; do
+        xdotool windowactivate --sync "$window" key Escape
+    done
+    expect_clean_exit "$first" "first of two copies"
+    expect_clean_exit "$second" "second of two copies"
+}
+
+start_x_session "$here/openbox_rc.xml"
+main_run
+two_copies
+
+if [ "$failures" -ne 0 ]; then
+    note "$failures checks failed; screens and logs are in $out"
+    exit 1
+fi
+note "all checks passed"

@@ -1,0 +1,69 @@
+# A private X session for the desktop test, sourced by desktop_test.sh:
+# Xvfb on a free display, openbox on it, and the end of everything started
+# here however the test ends. Expects $work (scratch) and $out (kept) folders.
+
+session_pids=""
+failures=0
+
+note() { printf '%3ds  %s\n' "$SECONDS" "$*"; }
+
+# A broken check: say why, keep the screen for a person to look at, go on.
+check_failed() {
+    failures=$((failures + 1))
+    if [ -n "${2:-}" ] && [ -f "$2" ]; then
+        cp "$2" "$out/"
+        note "FAIL: $1 (screen kept in $out/$(basename "$2"))"
+    else
+        note "FAIL: $1"
+    fi
+}
+
+# What the rest cannot do without.
+give_up() {
+    check_failed "$@"
+    exit 1
+}
+
+remember_pid() { session_pids="$1 $session_pids"; }
+
+end_x_session() {
+    for pid in $session_pids; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in $session_pids; do
+        wait "$pid" 2>/dev/null
+    done
+    session_pids=""
+}
+
+# Runs the command every tenth of a second until it succeeds or the time is up.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+screen_shot() { import -window root "$1"; }
+
+start_x_session() {
+    local config=$1 display_file="$work/display"
+    : >"$display_file"
+    # Xvfb picks a free display itself and writes its number when it is ready.
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >"$work/xvfb.log" 2>&1 &
+    remember_pid $!
+    wait_until 10 grep -q '[0-9]' "$display_file" || give_up "Xvfb did not start: $(cat "$work/xvfb.log")"
+    DISPLAY=":$(tr -dc 0-9 <"$display_file")"
+    export DISPLAY
+    note "X server on $DISPLAY"
+
+    # Without a window manager nothing gets the keyboard focus.
+    mkdir -p "$work/wm-home"
+    HOME="$work/wm-home" openbox --sm-disable --config-file "$config" >"$work/openbox.log" 2>&1 &
+    remember_pid $!
+    wait_until 10 window_manager_running || give_up "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
