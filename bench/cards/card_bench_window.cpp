@@ -1,0 +1,120 @@
+#include "card_bench_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "catalogue/card_command.h"
+#include "platform/qt/qt_setup.h"
+#include "platform/qt/test_access.h"
+#include "platform/test_support.h"
+
+using namespace fw;
+
+namespace {
+
+constexpr WORD kTypesetCards[] = {QUILANE_TYPESET_CARDS};
+constexpr int kExposeTimeoutMs = 10'000;
+
+class PaintCounter final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// A window paints only once the platform has exposed it, which comes after
+// showing; until then a repaint would measure nothing.
+bool waitUntilPaintable(CardBenchWindow& window)
+{
+    QWindow* handle = test::widgetOf(window.m_hWnd)->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < kExposeTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+    test::widgetOf(window.picture())->installEventFilter(&paints);
+    window.repaintPicture();
+    return paints.count == 1;
+}
+
+}  // namespace
+
+HWND CardBenchWindow::picture() { return GetDlgItem(IDC_PICTURE)->m_hWnd; }
+
+void CardBenchWindow::repaintPicture() { test::widgetOf(picture())->repaint(); }
+
+std::vector<WORD> menuCards()
+{
+    std::vector<WORD> cards;
+    for (std::size_t i = 0; i < kCardCommandCount; ++i)
+        if (kCardCommands[i].card != kNoCard)
+            cards.push_back(kCardCommands[i].card);
+    return cards;
+}
+
+bool isTypeset(WORD card) { return std::find(std::begin(kTypesetCards), std::end(kTypesetCards), card) != std::end(kTypesetCards); }
+
+std::string cardRanges(const std::vector<WORD>& cards)
+{
+    std::string text;
+    for (std::size_t i = 0; i < cards.size();) {
+        std::size_t last = i;
+        while (last + 1 < cards.size() && cards[last + 1] == cards[last] + 1)
+            ++last;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(cards[i]);
+        if (last > i)
+            text += "-" + std::to_string(cards[last]);
+        i = last + 1;
+    }
+    return text;
+}
+
+int runInMainWindow(int argc, char** argv, const std::function<void(CardBenchWindow&)>& bench)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    prepareQt();
+    QApplication application(argc, argv);
+    configureApplication(application);
+
+    static const std::vector<std::uint8_t> resources = [] {
+        std::ifstream file(QUILANE_BENCH_RES, std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
+    if (!test::useResources(resources)) {
+        std::fputs("cannot read " QUILANE_BENCH_RES "\n", stderr);
+        return 1;
+    }
+
+    CardBenchWindow window;
+    bool painted = false;
+    QTimer::singleShot(0, [&] {
+        painted = waitUntilPaintable(window);
+        if (painted)
+            bench(window);
+        window.EndDialog(IDCANCEL);
+    });
+    const bool ended = window.DoModal() == IDCANCEL;
+    if (!painted)
+        std::fputs("the main window never became paintable\n", stderr);
+    return ended && painted ? 0 : 1;
+}
