@@ -26,6 +26,22 @@ give_up() {
 
 remember_pid() { session_pids="$1 $session_pids"; }
 
+# A step that hangs must not leave the servers behind: after `seconds` the
+# test stops itself, which runs its exit trap.
+start_watchdog() {
+    local seconds=$1 test_shell=$$
+    (
+        deadline=$((SECONDS + seconds))
+        while [ "$SECONDS" -lt "$deadline" ]; do
+            kill -0 "$test_shell" 2>/dev/null || exit 0
+            sleep 0.5
+        done
+        echo "the test ran out of its ${seconds}s" >&2
+        kill -TERM "$test_shell"
+    ) &
+    remember_pid $!
+}
+
 end_x_session() {
     for pid in $session_pids; do
         kill "$pid" 2>/dev/null
