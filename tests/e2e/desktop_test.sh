@@ -375,7 +375,10 @@ main_run() {
     start_program main
     window=$(main_window_of "$program_pid")
     [ -n "$window" ] || give_up "the window did not open: $(cat "$out/main.log")"
-    wait_until 3 is_centred "$window" || check_failed "the window is not centred: $centring"
+    if ! wait_until 3 is_centred "$window"; then
+        screen_shot "$work/not-centred.png"
+        check_failed "the window is not centred: $centring" "$work/not-centred.png"
+    fi
 
     read_geometry "$window"
     find_picture_area
