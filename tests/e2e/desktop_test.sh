@@ -6,7 +6,7 @@
 #
 #   desktop_test.sh PROGRAM HELPER_DIR SOURCE_DIR INFO_URL OUT_DIR
 #
-# HELPER_DIR holds the e2e_* helpers built beside this script. OUT_DIR keeps
+# HELPER_DIR holds the e2e_* helpers built from the sources here. OUT_DIR keeps
 # the programs' output and the screen of every failed check.
 set -u
 
