@@ -11,12 +11,19 @@
 #include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 namespace cardraster {
 namespace {
+
+// How much narrower vertical strokes are drawn where their stems are
+// thinned: 5/8 px, in 26.6 fixed point. It takes stems of 1.4-1.7 px below
+// one pixel wide, which dropout control still draws as one whole pixel.
+constexpr FT_Pos kStemThinning = 40;
 
 void check(FT_Error error, const std::string& what) {
     if (error) throw std::runtime_error(what + " (FreeType error " + std::to_string(error) + ")");
@@ -70,6 +77,12 @@ GlyphBitmap embolden(const GlyphBitmap& in, int shift) {
     return out;
 }
 
+// Latin and Greek letters and digits, plain or in the mathematical styles.
+bool isAlphanumeric(FT_ULong code) {
+    return (code < 0x80 && std::isalnum(static_cast<int>(code))) || (code >= 0x391 && code <= 0x3FF) ||
+           (code >= 0x2100 && code <= 0x214F) || (code >= 0x1D400 && code <= 0x1D7FF);
+}
+
 } // namespace
 
 struct GlyphRenderer::Impl {
@@ -77,6 +90,8 @@ struct GlyphRenderer::Impl {
     std::vector<NativeFont> fonts;
     std::vector<FT_Face> faces; // one per deck font, opened on first use
     std::vector<FT_Int32> hinting; // load flags that pick each face's hinter
+    std::vector<bool> thinStems;   // sizes at which stems are narrowed to one pixel
+    std::map<int, std::set<uint16_t>> alphanumerics; // per font, glyphs of letters and digits
     std::map<std::pair<int, uint16_t>, RenderedGlyph> cache;
 
     FT_Face face(int font) {
@@ -101,17 +116,43 @@ struct GlyphRenderer::Impl {
         FT_ULong fpgm = 0, prep = 0;
         FT_Load_Sfnt_Table(face, TTAG_fpgm, 0, nullptr, &fpgm);
         FT_Load_Sfnt_Table(face, TTAG_prep, 0, nullptr, &prep);
-        hinting[font] = FT_LOAD_TARGET_MONO | (fpgm == 0 && prep == 0 ? FT_LOAD_FORCE_AUTOHINT : 0);
+        const bool autohinted = fpgm == 0 && prep == 0;
+        hinting[font] = FT_LOAD_TARGET_MONO | (autohinted ? FT_LOAD_FORCE_AUTOHINT : 0);
+        // A tenth-of-an-em stem is 1.4-1.7 px at 14-16 px, where the
+        // auto-hinter's one-bit mode rounds some glyphs' stems to two pixels
+        // and others' to one (a, b, c and 0 bold beside x and n at 15 px).
+        // Below, it gives one pixel nearly throughout; from 17 px, two.
+        // Faces with bitmap strikes are left alone: their outlines only
+        // place the strikes.
+        thinStems[font] = autohinted && !FT_HAS_FIXED_SIZES(face) && ppem > 13.99 && ppem < 16.99;
         faces[font] = face;
         return face;
     }
 
     bool transformed(int font) const { return fonts[font].extend != 1.0 || fonts[font].slant != 0.0; }
 
-    GlyphBitmap renderOutline(int font, uint16_t glyph) {
+    // Where one-bit hinting gives uneven stems, letters and digits are
+    // fitted only vertically and every vertical stroke narrowed, which
+    // leaves each stem one pixel wide, as a hinted screen face draws them. Signs, delimiters and radicals keep one-bit hinting:
+    // their strokes meet rules and other pieces, and dots stay square.
+    bool hasThinnedStems(int font, uint16_t glyph) {
+        if (!thinStems[font]) return false;
+        auto [it, fresh] = alphanumerics.try_emplace(font);
+        if (fresh) {
+            FT_UInt index = 0;
+            for (FT_ULong code = FT_Get_First_Char(faces[font], &index); index != 0;
+                 code = FT_Get_Next_Char(faces[font], code, &index))
+                if (isAlphanumeric(code)) it->second.insert(static_cast<uint16_t>(index));
+        }
+        return it->second.count(glyph) > 0;
+    }
+
+    GlyphBitmap renderOutline(int font, uint16_t glyph, bool thinned) {
         FT_Face face = faces[font];
-        check(FT_Load_Glyph(face, glyph, hinting[font] | FT_LOAD_NO_BITMAP), "load glyph");
+        const FT_Int32 flags = thinned ? FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT : hinting[font];
+        check(FT_Load_Glyph(face, glyph, flags | FT_LOAD_NO_BITMAP), "load glyph");
         FT_Outline& outline = face->glyph->outline;
+        if (thinned) check(FT_Outline_EmboldenXY(&outline, -kStemThinning, 0), "thin stems");
         // Without dropout control thin hairlines of script letters vanish.
         outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
         outline.flags |= FT_OUTLINE_SMART_DROPOUTS | FT_OUTLINE_INCLUDE_STUBS;
@@ -149,10 +190,10 @@ struct GlyphRenderer::Impl {
             fromStrike = f->glyph->format == FT_GLYPH_FORMAT_BITMAP;
             if (fromStrike) {
                 out.bitmap = copyMono(f->glyph);
-                alignToOutline(out.bitmap, renderOutline(font, glyph));
+                alignToOutline(out.bitmap, renderOutline(font, glyph, false));
             }
         }
-        if (!fromStrike) out.bitmap = renderOutline(font, glyph);
+        if (!fromStrike) out.bitmap = renderOutline(font, glyph, hasThinnedStems(font, glyph));
         if (fonts[font].embolden > 0) {
             // XeTeX records fake bold as a stroke width in hundredths of the em.
             const int shift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0));
@@ -170,6 +211,7 @@ GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts) : impl_(std::
     impl_->fonts = fonts;
     impl_->faces.assign(fonts.size(), nullptr);
     impl_->hinting.assign(fonts.size(), 0);
+    impl_->thinStems.assign(fonts.size(), false);
 }
 
 GlyphRenderer::~GlyphRenderer() {
