@@ -1,5 +1,6 @@
 #include "platform/resources/dib.h"
 
+#include <array>
 #include <bit>
 
 #include "platform/resources/byte_reader.h"
@@ -46,30 +47,16 @@ std::uint32_t paletteColour(std::span<const std::uint8_t> palette, unsigned inde
     return kOpaqueBlack | std::uint32_t{entry[2]} << 16 | std::uint32_t{entry[1]} << 8 | entry[0];
 }
 
-std::uint32_t pixelAt(std::span<const std::uint8_t> row, int x, const DibHeader& header)
+// A 32-bit pixel, with or without bit-field masks.
+std::uint32_t pixel32(const std::uint8_t* p, const DibHeader& header)
 {
-    switch (header.bitCount) {
-    case 1:
-        return paletteColour(header.palette, row[x / 8] >> (7 - x % 8) & 1);
-    case 4:
-        return paletteColour(header.palette, row[x / 2] >> (x % 2 == 0 ? 4 : 0) & 0xF);
-    case 8:
-        return paletteColour(header.palette, row[x]);
-    case 24: {
-        const auto* p = &row[std::size_t(x) * 3];
-        return kOpaqueBlack | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
-    }
-    default: {
-        const auto* p = &row[std::size_t(x) * 4];
-        const std::uint32_t value = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16
-            | std::uint32_t{p[3]} << 24;
-        if (!header.bitFields)
-            return value;  // blue, green, red, alpha in memory is already 0xAARRGGBB
-        const auto& [red, green, blue, alpha] = header.masks;
-        const std::uint32_t a = alpha != 0 ? channel(value, alpha) : 0xFF;
-        return a << 24 | channel(value, red) << 16 | channel(value, green) << 8 | channel(value, blue);
-    }
-    }
+    const std::uint32_t value = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16
+        | std::uint32_t{p[3]} << 24;
+    if (!header.bitFields)
+        return value;  // blue, green, red, alpha in memory is already 0xAARRGGBB
+    const auto& [red, green, blue, alpha] = header.masks;
+    const std::uint32_t a = alpha != 0 ? channel(value, alpha) : 0xFF;
+    return a << 24 | channel(value, red) << 16 | channel(value, green) << 8 | channel(value, blue);
 }
 
 } // namespace
@@ -162,12 +149,40 @@ std::optional<Image> decodeDibRows(std::span<const std::uint8_t> data, const Dib
     image.width = header.width;
     image.height = rows;
     image.argb.resize(std::size_t(header.width) * std::size_t(rows));
+
+    // Palette images look each index up once, not once per pixel: cards are
+    // decoded on every choice.
+    std::array<std::uint32_t, 256> colours{};
+    if (header.bitCount <= 8)
+        for (unsigned i = 0; i < (1u << header.bitCount); ++i)
+            colours[i] = paletteColour(header.palette, i);
+
     for (int stored = 0; stored < rows; ++stored) {
         const auto row = data.subspan(header.pixelOffset + std::size_t(stored) * std::size_t(stride), std::size_t(stride));
         const int y = header.topDown ? stored : rows - 1 - stored;
         std::uint32_t* out = &image.argb[std::size_t(y) * std::size_t(header.width)];
-        for (int x = 0; x < header.width; ++x)
-            out[x] = pixelAt(row, x, header);
+        const std::uint8_t* in = row.data();
+        switch (header.bitCount) {
+        case 1:
+            for (int x = 0; x < header.width; ++x)
+                out[x] = colours[in[x >> 3] >> (7 - (x & 7)) & 1];
+            break;
+        case 4:
+            for (int x = 0; x < header.width; ++x)
+                out[x] = colours[in[x >> 1] >> ((x & 1) ? 0 : 4) & 0xF];
+            break;
+        case 8:
+            for (int x = 0; x < header.width; ++x)
+                out[x] = colours[in[x]];
+            break;
+        case 24:
+            for (int x = 0; x < header.width; ++x, in += 3)
+                out[x] = kOpaqueBlack | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | in[0];
+            break;
+        default:
+            for (int x = 0; x < header.width; ++x, in += 4)
+                out[x] = pixel32(in, header);
+        }
     }
     return image;
 }
