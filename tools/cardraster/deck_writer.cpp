@@ -1,0 +1,45 @@
+#include "deck_writer.h"
+
+#include "bmp_writer.h"
+#include "page_rasterizer.h"
+
+#include <cmath>
+
+namespace cardraster {
+namespace {
+
+// Why the page cannot become its card's picture, or "" when it can.
+std::string pageProblem(const Page& page, const std::map<int, CardRow>& table) {
+    if (page.card == 0) return "a page carries no card number";
+    auto it = table.find(page.card);
+    if (it == table.end()) return "not in the card table";
+    // Page sizes pass through TeX's points, so allow a hair of round-off.
+    if (std::abs(page.widthBp - it->second.width) > 0.01 || std::abs(page.heightBp - it->second.height) > 0.01)
+        return "page size differs from the card table";
+    return "";
+}
+
+} // namespace
+
+DeckResult writeCardPictures(const Deck& deck, const std::map<int, CardRow>& table, const std::string& outputDir,
+                             GlyphRenderer& glyphs) {
+    DeckResult result;
+    for (const Page& page : deck.pages) {
+        std::string problem = pageProblem(page, table);
+        if (problem.empty() && !result.typeset.insert(page.card).second) problem = "typeset twice";
+        if (problem.empty()) {
+            const CardRow& row = table.at(page.card);
+            const Canvas canvas = rasterizePage(page, row.width, row.height, glyphs);
+            if (canvas.clipped() && !page.mayBleed) {
+                problem = "ink runs off the page";
+            } else {
+                const BmpFormat format{row.bitsPerPixel, static_cast<uint32_t>(row.coloursUsed)};
+                writeFile(outputDir + "/" + std::to_string(page.card) + ".bmp", encodeBmp(canvas, format));
+            }
+        }
+        if (!problem.empty()) result.refused.push_back({page.card, problem});
+    }
+    return result;
+}
+
+} // namespace cardraster
