@@ -21,7 +21,7 @@ public:
 
     operator HWND() const { return m_hWnd; }
     HWND GetSafeHwnd() const { return m_hWnd; }
-    // The object bound to `hWnd`; a window without one gets a shared plain wrapper.
+    // The object bound to `hWnd`; a window without one gets its own plain wrapper.
     static CWnd* FromHandle(HWND hWnd);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

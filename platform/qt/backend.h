@@ -69,6 +69,9 @@ struct Window {
     DWORD exStyle = 0;
     Window* parent = nullptr;  // the dialog, for controls
     CWnd* object = nullptr;    // the bound window object, if any
+    // Handed out for a window without an object; it must die with the window,
+    // as a wrapper that outlives it would unbind a freed window on exit.
+    CWnd wrapper;
     QPointer<QWidget> widget;  // the frame of a dialog, or the control itself
 
     // Dialogs.

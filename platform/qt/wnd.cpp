@@ -61,9 +61,8 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     if (hWnd->object)
         return hWnd->object;
     // A plain wrapper that forwards to default processing.
-    static CWnd wrapper;
-    wrapper.m_hWnd = hWnd;
-    return &wrapper;
+    hWnd->wrapper.m_hWnd = hWnd;
+    return &hWnd->wrapper;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
