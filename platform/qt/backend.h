@@ -115,6 +115,7 @@ std::vector<Window*>& liveDialogs();
 void beginMouseDispatch(QWidget* target);
 void endMouseDispatch();
 
-QImage imageFromResource(const res::Image& image);
+// Our decoded pixels (0xAARRGGBB) as a QImage of a 32-bit format.
+QImage imageFromResource(const res::Image& image, QImage::Format format = QImage::Format_ARGB32);
 
 }  // namespace fw

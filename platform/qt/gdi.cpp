@@ -111,7 +111,8 @@ HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
     auto image = res::decodePackedDib(*data);
     if (!image)
         return nullptr;
-    return new QtBitmap(imageFromResource(*image).convertToFormat(QImage::Format_RGB32));
+    // Bitmaps are opaque: the pixels go straight into the screen format.
+    return new QtBitmap(imageFromResource(*image, QImage::Format_RGB32));
 }
 
 BOOL DeleteObject(HGDIOBJ hObject)

@@ -2,6 +2,7 @@
 #include "platform/test_support.h"
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 extern "C" const std::uint8_t quilane_res_begin[];
@@ -37,14 +38,12 @@ bool useResources(std::span<const std::uint8_t> resFile)
 }
 }  // namespace test
 
-QImage imageFromResource(const res::Image& image)
+QImage imageFromResource(const res::Image& image, QImage::Format format)
 {
-    QImage out(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        const std::uint32_t* src = image.argb.data() + static_cast<std::size_t>(y) * image.width;
-        std::copy(src, src + image.width, line);
-    }
+    QImage out(image.width, image.height, format);
+    const auto rowBytes = static_cast<std::size_t>(image.width) * sizeof(std::uint32_t);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(out.scanLine(y), image.argb.data() + static_cast<std::size_t>(y) * image.width, rowBytes);
     return out;
 }
 
