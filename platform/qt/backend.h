@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -84,6 +85,8 @@ struct Window {
     HICON bigIcon = nullptr, smallIcon = nullptr;
     DeviceContext* paintDC = nullptr;  // open during WM_PAINT
     QEventLoop* modalLoop = nullptr;
+    QPoint centre;          // where the frame's centre belongs while it opens
+    QMargins centredWith;   // the frame margins it was last centred with
     bool ended = false;
     int result = 0;
 
@@ -105,6 +108,9 @@ std::unique_ptr<Window> createDialog(WORD templateId, CWnd* object, Window* owne
 // Unbinds the window objects and frees the dialog, its controls and their pictures.
 void destroyDialog(std::unique_ptr<Window> dialog);
 void showSystemMenu(Window* dialog, QPoint globalPos);
+// Centres the dialog's frame, window decorations included, on `centre`.
+// It centres again whenever the window manager reports other decorations.
+void centreDialog(Window* dialog, QPoint centre);
 // The brush a dialog answers for painting `target` (itself or a control).
 QColor backgroundColour(Window* dialog, Window* target, UINT ctlColorMessage, QPainter* painter);
 void paintStatic(Window* control, QPainter& painter);

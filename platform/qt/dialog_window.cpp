@@ -167,7 +167,10 @@ protected:
         }
         // Controls never move: a larger window only shows more white ground.
         m_window->client->setGeometry(0, top, width(), height() - top);
+        keepCentred();
     }
+    void moveEvent(QMoveEvent*) override { keepCentred(); }
+    void showEvent(QShowEvent*) override { keepCentred(); }
     void keyPressEvent(QKeyEvent* e) override
     {
         const auto mods = e->modifiers() & ~Qt::KeypadModifier;
@@ -200,6 +203,20 @@ protected:
     }
 
 private:
+    QMargins frameMargins() const
+    {
+        const QRect outer = frameGeometry(), inner = geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    }
+    // The window manager adds its decorations after the window is shown; the
+    // window is centred with them, as the original platform centres the whole window.
+    void keepCentred()
+    {
+        if (!m_window->centre.isNull() && frameMargins() != m_window->centredWith)
+            centreDialog(m_window, m_window->centre);
+    }
+
     Window* m_window;
     QMenuBar* m_menuBar = nullptr;
 };
@@ -406,6 +423,19 @@ void destroyDialog(std::unique_ptr<Window> w)
     if (w->object)
         w->object->m_hWnd = nullptr;
     delete w->widget.data();
+}
+
+void centreDialog(Window* dialog, QPoint centre)
+{
+    QWidget* frame = dialog->widget;
+    const QRect outer = frame->frameGeometry(), inner = frame->geometry();
+    dialog->centre = centre;
+    dialog->centredWith = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect geometry(QPoint(0, 0), outer.size());
+    geometry.moveCenter(centre);
+    if (geometry.topLeft() != outer.topLeft())
+        frame->move(geometry.topLeft());
 }
 
 void showSystemMenu(Window* dialog, QPoint globalPos)

@@ -295,19 +295,14 @@ INT_PTR CDialog::DoModal()
     SendMessage(WM_INITDIALOG, 0, 0);
 
     // Centred over the owner, or over the screen for a window of its own.
-    QRect area = ownerWindow ? ownerWindow->widget->frameGeometry()
-                             : (frame->screen() ? frame->screen()->availableGeometry() : QRect());
-    auto centre = [&] {
-        QRect geometry(QPoint(0, 0), frame->frameGeometry().size());
-        geometry.moveCenter(area.center());
-        frame->move(geometry.topLeft());
-    };
-    centre();
+    const QRect area = ownerWindow ? ownerWindow->widget->frameGeometry()
+                                   : (frame->screen() ? frame->screen()->availableGeometry() : QRect());
+    centreDialog(window.get(), area.center());
 
     if (!window->ended) {
         frame->setWindowModality(ownerWindow ? Qt::WindowModal : Qt::NonModal);
         frame->show();
-        centre();  // again, now that the window frame's size is known
+        centreDialog(window.get(), area.center());  // with the frame Qt knows by now
         frame->activateWindow();
         frame->setFocus();
         QEventLoop loop;
