@@ -126,8 +126,8 @@ area_shows() {
 expect_picture() {
     local picture=$1 name=$2
     wait_until 5 area_shows "$picture" && return 0
-    cp "$work/area-seen.png" "$out/$name-area-seen.png"
-    cp "$work/area-expected.png" "$out/$name-area-expected.png"
+    [ -f "$work/area-seen.png" ] && cp "$work/area-seen.png" "$out/$name-area-seen.png"
+    [ -f "$work/area-expected.png" ] && cp "$work/area-expected.png" "$out/$name-area-expected.png"
     mv "$work/shot.png" "$work/$name.png"
     check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
 }
@@ -294,6 +294,7 @@ expect_about_box() {
     if ! timeout 5 xdotool search --sync --onlyvisible --name '^关于 Quilane1\.0$' >/dev/null 2>&1; then
         screen_shot "$work/about.png"
         check_failed "the About box did not open from the system menu ($how)" "$work/about.png"
+        close_menus
         return
     fi
     xdotool key Return
@@ -330,6 +331,7 @@ open_about_by_right_click() {
     read -r left top right bottom < <("$screen_picture" ink "$work/system-menu.png" "$pop_x" "$pop_y" "$pop_w" "$pop_h" y 6 | tail -n 1)
     if [ -z "${bottom:-}" ]; then
         check_failed "the system menu shows no text" "$work/system-menu.png"
+        close_menus
         return
     fi
     xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
