@@ -65,18 +65,6 @@ GlyphBitmap copyMono(const FT_GlyphSlot slot) {
     return out;
 }
 
-// Fake bold: the glyph drawn again, shifted right.
-GlyphBitmap embolden(const GlyphBitmap& in, int shift) {
-    GlyphBitmap out = in;
-    out.width = in.width + shift;
-    out.ink.assign(static_cast<size_t>(out.width) * out.height, 0);
-    for (int y = 0; y < in.height; ++y)
-        for (int x = 0; x < in.width; ++x)
-            if (in.at(x, y))
-                for (int s = 0; s <= shift; ++s) out.ink[static_cast<size_t>(y) * out.width + x + s] = 1;
-    return out;
-}
-
 // Latin and Greek letters and digits, plain or in the mathematical styles.
 bool isAlphanumeric(FT_ULong code) {
     return (code < 0x80 && std::isalnum(static_cast<int>(code))) || (code >= 0x391 && code <= 0x3FF) ||
@@ -194,11 +182,10 @@ struct GlyphRenderer::Impl {
             }
         }
         if (!fromStrike) out.bitmap = renderOutline(font, glyph, hasThinnedStems(font, glyph));
-        if (fonts[font].embolden > 0) {
-            // XeTeX records fake bold as a stroke width in hundredths of the em.
-            const int shift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0));
-            out.bitmap = embolden(out.bitmap, shift);
-        }
+        // XeTeX records fake bold as a stroke width in hundredths of the em.
+        // The page draws it, as it depends on the neighbours' ink.
+        if (fonts[font].embolden > 0)
+            out.boldShift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0));
         return out;
     }
 };

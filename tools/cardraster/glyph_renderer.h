@@ -20,6 +20,7 @@ struct OutlineBox {
 struct RenderedGlyph {
     GlyphBitmap bitmap;
     OutlineBox outline;
+    int boldShift = 0; // pixels fake bold widens the glyph by; 0 for none
 };
 
 class GlyphRenderer {

@@ -1,9 +1,11 @@
 #include "page_rasterizer.h"
 
+#include "fake_bold.h"
 #include "units.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -14,13 +16,14 @@ namespace {
 struct DrawnGlyph {
     const PlacedGlyph* placed;
     const RenderedGlyph* rendered;
-    int left, top; // canvas position of the bitmap's top-left corner
+    const GlyphBitmap* bitmap; // as drawn: the rendered one, or widened for fake bold
+    int left, top;             // canvas position of the bitmap's top-left corner
 };
 
 // Rows [first, last] of the ink run in one bitmap column that comes
 // within a pixel of the rows [top, bottom).
 std::optional<std::pair<int, int>> runNear(const DrawnGlyph& g, int column, int top, int bottom) {
-    const GlyphBitmap& b = g.rendered->bitmap;
+    const GlyphBitmap& b = *g.bitmap;
     const int x = column - g.left;
     if (x < 0 || x >= b.width) return std::nullopt;
     for (int y = std::max(0, top - 1 - g.top); y < b.height && g.top + y <= bottom; ++y) {
@@ -33,7 +36,7 @@ std::optional<std::pair<int, int>> runNear(const DrawnGlyph& g, int column, int 
 }
 
 int rightmostInkColumn(const DrawnGlyph& g) {
-    const GlyphBitmap& b = g.rendered->bitmap;
+    const GlyphBitmap& b = *g.bitmap;
     for (int x = b.width - 1; x >= 0; --x)
         for (int y = 0; y < b.height; ++y)
             if (b.at(x, y)) return g.left + x;
@@ -41,7 +44,7 @@ int rightmostInkColumn(const DrawnGlyph& g) {
 }
 
 int leftmostInkColumn(const DrawnGlyph& g) {
-    const GlyphBitmap& b = g.rendered->bitmap;
+    const GlyphBitmap& b = *g.bitmap;
     for (int x = 0; x < b.width; ++x)
         for (int y = 0; y < b.height; ++y)
             if (b.at(x, y)) return g.left + x;
@@ -95,8 +98,8 @@ void joinStackedPieces(Canvas& canvas, const std::vector<DrawnGlyph>& drawn) {
             const double upperBottom = upper.placed->y - upper.rendered->outline.yMin;
             const double lowerTop = lower.placed->y - lower.rendered->outline.yMax;
             if (lowerTop > upperBottom + 0.05) continue; // apart in the design
-            const GlyphBitmap& ub = upper.rendered->bitmap;
-            const GlyphBitmap& lb = lower.rendered->bitmap;
+            const GlyphBitmap& ub = *upper.bitmap;
+            const GlyphBitmap& lb = *lower.bitmap;
             if (ub.height == 0 || lb.height == 0) continue;
             const int gapTop = upper.top + ub.height, gapBottom = lower.top;
             if (gapBottom <= gapTop) continue;
@@ -120,7 +123,17 @@ Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& gly
         const RenderedGlyph& r = glyphs.glyph(g.font, g.glyph);
         const int left = snap(g.x) + r.bitmap.left, top = snap(g.y) - r.bitmap.top;
         canvas.blit(r.bitmap, left, top);
-        drawn.push_back({&g, &r, left, top});
+        drawn.push_back({&g, &r, &r.bitmap, left, top});
+    }
+    // Fake bold goes on once every glyph is down, so that it keeps the
+    // white between a glyph and its neighbours as well as inside it.
+    const Canvas plain = canvas;
+    std::deque<GlyphBitmap> widened;
+    for (DrawnGlyph& d : drawn) {
+        if (d.rendered->boldShift == 0) continue;
+        const auto around = [&](int x, int y) { return plain.ink(d.left + x, d.top + y); };
+        d.bitmap = &widened.emplace_back(embolden(*d.bitmap, d.rendered->boldShift, around));
+        canvas.blit(*d.bitmap, d.left, d.top);
     }
     joinStackedPieces(canvas, drawn);
     for (const PlacedRule& rule : page.rules) drawRule(canvas, rule, drawn);
