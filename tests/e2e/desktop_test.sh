@@ -82,19 +82,30 @@ window_box() {
 # Sets win_x win_y win_w win_h: the main window's inside (menu bar and client area).
 read_geometry() { read -r win_x win_y win_w win_h < <(window_box "$1"); }
 
-# Whether the window with its frame sits in the middle of the screen, to a pixel.
-is_centred() {
-    local left right top bottom screen_w screen_h gap_left gap_right gap_top gap_bottom
-    centring="the window manager gave no frame extents"
+# A framed window on the screen, "x y width height", frame included.
+frame_box() {
+    local left right top bottom x y w h
     read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
     [ -n "${bottom:-}" ] || return 1
-    read_geometry "$1"
-    read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-    gap_left=$((win_x - left)) gap_right=$((screen_w - (win_x + win_w + right)))
-    gap_top=$((win_y - top)) gap_bottom=$((screen_h - (win_y + win_h + bottom)))
-    centring="frame margins to the screen's edges: left $gap_left, right $gap_right, top $gap_top, bottom $gap_bottom"
-    [ $((gap_left - gap_right)) -ge -1 ] && [ $((gap_left - gap_right)) -le 1 ] &&
-        [ $((gap_top - gap_bottom)) -ge -1 ] && [ $((gap_top - gap_bottom)) -le 1 ]
+    read -r x y w h < <(window_box "$1")
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Whether window $1 with its frame sits in the middle of window $2's frame
+# (of the screen without $2), to a pixel; says how it sits in $centring.
+is_centred() {
+    local x="" y w h ox oy ow oh left right top bottom
+    centring="the window manager gave no frame extents"
+    read -r x y w h < <(frame_box "$1")
+    if [ -n "${2:-}" ]; then
+        read -r ox oy ow oh < <(frame_box "$2")
+    else
+        read -r ox oy ow oh < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}')
+    fi
+    [ -n "$x" ] && [ -n "${oh:-}" ] || return 1
+    left=$((x - ox)) right=$((ox + ow - x - w)) top=$((y - oy)) bottom=$((oy + oh - y - h))
+    centring="frame margins: left $left, right $right, top $top, bottom $bottom"
+    [ $((left - right)) -ge -1 ] && [ $((left - right)) -le 1 ] && [ $((top - bottom)) -ge -1 ] && [ $((top - bottom)) -le 1 ]
 }
 
 # ---- the picture area -----------------------------------------------------
@@ -287,15 +298,21 @@ choose_topics() {
 
 about_open() { xdotool search --onlyvisible --name '^关于 Quilane1\.0$' >/dev/null 2>&1; }
 
-# With the About box asked for, checks that it opens and that Enter closes it
-# with the main window as it was. NAME labels the kept screens.
+# With the About box asked for, checks that it opens centred over the main
+# window and that Enter closes it with the main window as it was. NAME labels
+# the kept screens.
 expect_about_box() {
-    local how=$1 name=$2
-    if ! timeout 5 xdotool search --sync --onlyvisible --name '^关于 Quilane1\.0$' >/dev/null 2>&1; then
-        screen_shot "$work/about.png"
-        check_failed "the About box did not open from the system menu ($how)" "$work/about.png"
+    local how=$1 name=$2 about
+    about=$(timeout 5 xdotool search --sync --onlyvisible --name '^关于 Quilane1\.0$' 2>/dev/null | head -n 1)
+    if [ -z "$about" ]; then
+        screen_shot "$work/$name.png"
+        check_failed "the About box did not open from the system menu ($how)" "$work/$name.png"
         close_menus
         return
+    fi
+    if ! wait_until 3 is_centred "$about" "$main_window"; then
+        screen_shot "$work/$name-placed.png"
+        check_failed "the About box is not centred over the main window ($how): $centring" "$work/$name-placed.png"
     fi
     xdotool key Return
     wait_until 5 eval '! about_open' || check_failed "Enter did not close the About box ($how)"
@@ -371,18 +388,18 @@ check_link() {
 
 # One person's session, start to end, in a fresh home folder.
 main_run() {
-    local window home_before home_after opened
+    local home_before home_after opened
     mkdir -p "$work/home-main"
     home_before=$(cd "$work/home-main" && find . | sort)
     start_program main
-    window=$(main_window_of "$program_pid")
-    [ -n "$window" ] || give_up "the window did not open: $(cat "$out/main.log")"
-    if ! wait_until 3 is_centred "$window"; then
+    main_window=$(main_window_of "$program_pid")
+    [ -n "$main_window" ] || give_up "the window did not open: $(cat "$out/main.log")"
+    if ! wait_until 3 is_centred "$main_window"; then
         screen_shot "$work/not-centred.png"
-        check_failed "the window is not centred: $centring" "$work/not-centred.png"
+        check_failed "the window is not centred on the screen: $centring" "$work/not-centred.png"
     fi
 
-    read_geometry "$window"
+    read_geometry "$main_window"
     find_picture_area
     find_menu_bar
     shown="$cards/$intro_card.bmp"
