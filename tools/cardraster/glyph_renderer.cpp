@@ -79,6 +79,7 @@ struct GlyphRenderer::Impl {
     std::vector<FT_Face> faces; // one per deck font, opened on first use
     std::vector<FT_Int32> hinting; // load flags that pick each face's hinter
     std::vector<bool> thinStems;   // sizes at which stems are narrowed to one pixel
+    std::vector<bool> movesInk;    // hinting shifts ink off the design's place
     std::map<int, std::set<uint16_t>> alphanumerics; // per font, glyphs of letters and digits
     std::map<std::pair<int, uint16_t>, RenderedGlyph> cache;
 
@@ -113,6 +114,9 @@ struct GlyphRenderer::Impl {
         // Faces with bitmap strikes are left alone: their outlines only
         // place the strikes.
         thinStems[font] = autohinted && !FT_HAS_FIXED_SIZES(face) && ppem > 13.99 && ppem < 16.99;
+        // A face's own hinting fits glyphs to whole-pixel advances, moving
+        // ink by up to a pixel; strikes are placed by alignToOutline.
+        movesInk[font] = !autohinted && !FT_HAS_FIXED_SIZES(face);
         faces[font] = face;
         return face;
     }
@@ -182,6 +186,9 @@ struct GlyphRenderer::Impl {
             }
         }
         if (!fromStrike) out.bitmap = renderOutline(font, glyph, hasThinnedStems(font, glyph));
+        const InkBox ink = inkBox(out.bitmap);
+        if (movesInk[font] && !ink.empty())
+            out.inkOffset = (out.outline.xMin + out.outline.xMax) / 2 - (out.bitmap.left + (ink.left + ink.right + 1) / 2.0);
         // XeTeX records fake bold as a stroke width in hundredths of the em.
         // The page draws it, as it depends on the neighbours' ink.
         if (fonts[font].embolden > 0)
@@ -199,6 +206,7 @@ GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts) : impl_(std::
     impl_->faces.assign(fonts.size(), nullptr);
     impl_->hinting.assign(fonts.size(), 0);
     impl_->thinStems.assign(fonts.size(), false);
+    impl_->movesInk.assign(fonts.size(), false);
 }
 
 GlyphRenderer::~GlyphRenderer() {

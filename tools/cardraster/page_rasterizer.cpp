@@ -1,6 +1,7 @@
 #include "page_rasterizer.h"
 
 #include "fake_bold.h"
+#include "glyph_placement.h"
 #include "units.h"
 
 #include <algorithm>
@@ -119,11 +120,9 @@ Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& gly
     Canvas canvas(width, height);
     std::vector<DrawnGlyph> drawn;
     drawn.reserve(page.glyphs.size());
-    for (const PlacedGlyph& g : page.glyphs) {
-        const RenderedGlyph& r = glyphs.glyph(g.font, g.glyph);
-        const int left = snap(g.x) + r.bitmap.left, top = snap(g.y) - r.bitmap.top;
-        canvas.blit(r.bitmap, left, top);
-        drawn.push_back({&g, &r, &r.bitmap, left, top});
+    for (const GlyphOnCanvas& g : placeGlyphs(page.glyphs, glyphs)) {
+        canvas.blit(g.rendered->bitmap, g.left, g.top);
+        drawn.push_back({g.placed, g.rendered, &g.rendered->bitmap, g.left, g.top});
     }
     // Fake bold goes on once every glyph is down, so that it keeps the
     // white between a glyph and its neighbours as well as inside it.

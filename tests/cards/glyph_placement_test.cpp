@@ -1,0 +1,129 @@
+// Placing hinted glyphs at the typesetter's unhinted positions: the white
+// at signs comes out even, glyphs stay within a pixel of the design and
+// never run into each other.
+#include "glyph_placement.h"
+#include "units.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace cardraster;
+
+const char* const kUprightFont = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
+const double kFractions[] = {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9};
+constexpr double kSize = 15.0;
+constexpr double kSignSpace = 2.08; // 2.5 mu at 15 px, as \tightmath sets it
+
+struct FaceGlyph {
+    uint16_t index;
+    double advance; // unhinted, in pixels
+};
+
+FaceGlyph faceGlyph(char32_t code) {
+    FT_Library library;
+    FT_Init_FreeType(&library);
+    FT_Face face;
+    FT_New_Face(library, kUprightFont, 0, &face);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(kSize));
+    const auto index = static_cast<uint16_t>(FT_Get_Char_Index(face, code));
+    FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING);
+    const double advance = face->glyph->linearHoriAdvance / 65536.0;
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return {index, advance};
+}
+
+struct InkSpan {
+    int left, right; // inclusive canvas columns
+};
+
+InkSpan inkSpan(const GlyphOnCanvas& g) {
+    const GlyphBitmap& b = g.rendered->bitmap;
+    InkSpan span{b.width, -1};
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.at(x, y)) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+    return {g.left + span.left, g.left + span.right};
+}
+
+class Placement : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kUprightFont)) GTEST_SKIP() << "Liberation Serif is not installed";
+    }
+    GlyphRenderer renderer{{{kUprightFont, 0, kSize}}};
+};
+
+TEST_F(Placement, WhiteAtSignsIsEvenAndInkStaysWithinAPixelOfTheDesign) {
+    // 1 + 2 + ... + 9 as the typesetter spaces it: unhinted advances, the
+    // same space on both sides of every sign.
+    std::vector<FaceGlyph> row;
+    for (char32_t digit = U'1'; digit <= U'9'; ++digit) {
+        if (digit > U'1') row.push_back(faceGlyph(U'+'));
+        row.push_back(faceGlyph(digit));
+    }
+    for (double start : kFractions) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        std::vector<PlacedGlyph> glyphs;
+        double pen = 6 + start;
+        for (size_t i = 0; i < row.size(); ++i) {
+            const bool sign = i % 2 == 1;
+            if (sign) pen += kSignSpace;
+            glyphs.push_back({0, row[i].index, pen, 24.0});
+            pen += row[i].advance + (sign ? kSignSpace : 0);
+        }
+        const auto placed = placeGlyphs(glyphs, renderer);
+        int narrowest = 100, widest = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const InkSpan ink = inkSpan(placed[i]);
+            const OutlineBox& design = placed[i].rendered->outline;
+            const double designCentre = glyphs[i].x + (design.xMin + design.xMax) / 2;
+            EXPECT_LE(std::abs((ink.left + ink.right + 1) / 2.0 - designCentre), 1.0) << "glyph " << i;
+            if (i == 0) continue;
+            const int white = ink.left - inkSpan(placed[i - 1]).right - 1;
+            narrowest = std::min(narrowest, white);
+            widest = std::max(widest, white);
+        }
+        EXPECT_LE(widest - narrowest, 1) << "white beside the signs from " << narrowest << " to " << widest << " px";
+    }
+}
+
+TEST_F(Placement, NeverMovesAGlyphIntoItsNeighbour) {
+    // A bar one or two pixels left of a plus, at every fraction of a
+    // pixel; the plus's hinted ink lies off its design, so it wants to
+    // move, sometimes towards the bar.
+    const FaceGlyph bar = faceGlyph(U'|'), plus = faceGlyph(U'+');
+    const GlyphBitmap& barBitmap = renderer.glyph(0, bar.index).bitmap;
+    int movedTowardsBar = 0;
+    for (int gap : {1, 2})
+        for (double fraction : kFractions) {
+            SCOPED_TRACE("gap " + std::to_string(gap) + ", fraction " + std::to_string(fraction));
+            const double plusX = 30 + fraction;
+            const std::vector<PlacedGlyph> alone{{0, plus.index, plusX, 24.0}};
+            const int plusLeft = inkSpan(placeGlyphs(alone, renderer)[0]).left;
+            const int plusLeftOnOrigin = snap(plusX) + renderer.glyph(0, plus.index).bitmap.left;
+            if (plusLeft < plusLeftOnOrigin) ++movedTowardsBar;
+            // The bar's ink ends `gap` white pixels before the plus's ink on its origin.
+            const double barX = plusLeftOnOrigin - gap - barBitmap.left - barBitmap.width;
+            const std::vector<PlacedGlyph> pair{{0, bar.index, barX, 24.0}, {0, plus.index, plusX, 24.0}};
+            const auto placed = placeGlyphs(pair, renderer);
+            EXPECT_GE(inkSpan(placed[1]).left - inkSpan(placed[0]).right - 1, 1);
+        }
+    EXPECT_GT(movedTowardsBar, 0) << "no case where the plus would move towards the bar";
+}
+
+} // namespace
