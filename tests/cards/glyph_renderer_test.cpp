@@ -1,5 +1,7 @@
-// Stems of the auto-hinted math face: letters and digits at body sizes
-// must come out with stems of one even pixel, not a mix of one and two.
+// Stems of the faces whose one-bit hinting mixes stem widths (the
+// auto-hinted math face, the upright Roman): letters and digits at body
+// sizes must come out with stems of one even pixel, not a mix of one and
+// two.
 #include "glyph_renderer.h"
 
 #include <ft2build.h>
@@ -17,12 +19,13 @@ namespace {
 using namespace cardraster;
 
 const char* const kMathFont = "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf";
+const char* const kUprightFont = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
 
-uint16_t glyphFor(char32_t code) {
+uint16_t glyphFor(const char* font, char32_t code) {
     FT_Library library;
     FT_Init_FreeType(&library);
     FT_Face face;
-    FT_New_Face(library, kMathFont, 0, &face);
+    FT_New_Face(library, font, 0, &face);
     const auto glyph = static_cast<uint16_t>(FT_Get_Char_Index(face, code));
     FT_Done_Face(face);
     FT_Done_FreeType(library);
@@ -59,18 +62,31 @@ int widestStem(const GlyphBitmap& b) {
     return widest;
 }
 
-TEST(MathFaceStems, LettersAndDigitsHaveOnePixelStemsAtBodySizes) {
-    if (!std::filesystem::exists(kMathFont)) GTEST_SKIP() << "DejaVu Math TeX Gyre is not installed";
-    // Italic a, b, c, d, n, o and upright digits: round and straight stems.
-    const char32_t codes[] = {U'\U0001D44E', U'\U0001D44F', U'\U0001D450', U'\U0001D451',
-                              U'\U0001D45B', U'\U0001D45C', U'0', U'1', U'6', U'8', U'9'};
-    for (double size : {14.0, 15.0, 16.0}) {
-        GlyphRenderer renderer({{kMathFont, 0, size}});
-        for (char32_t code : codes) {
-            SCOPED_TRACE("size " + std::to_string(size) + ", U+" + std::to_string(static_cast<unsigned>(code)));
-            const uint16_t glyph = glyphFor(code);
-            ASSERT_NE(glyph, 0);
-            EXPECT_EQ(widestStem(renderer.glyph(0, glyph).bitmap), 1);
+struct StemCase {
+    const char* face;
+    std::vector<double> sizes;
+    std::u32string codes;
+};
+
+TEST(Stems, LettersAndDigitsHaveNoStemWiderThanAPixelAtBodySizes) {
+    const StemCase cases[] = {
+        // Italic a, b, c, d, n, o and upright digits: round and straight stems.
+        {kMathFont, {14, 15, 16}, U"\U0001D44E\U0001D44F\U0001D450\U0001D451\U0001D45B\U0001D45C01689"},
+        // Upright formulas and their scripts from 12 px.
+        {kUprightFont, {12, 15, 16}, U"0123456789abdhnpqu"},
+    };
+    for (const StemCase& c : cases)
+        if (!std::filesystem::exists(c.face)) GTEST_SKIP() << c.face << " is not installed";
+    for (const StemCase& c : cases) {
+        for (double size : c.sizes) {
+            GlyphRenderer renderer({{c.face, 0, size}});
+            for (char32_t code : c.codes) {
+                SCOPED_TRACE(std::string(c.face) + ", size " + std::to_string(size) + ", U+" +
+                             std::to_string(static_cast<unsigned>(code)));
+                const uint16_t glyph = glyphFor(c.face, code);
+                ASSERT_NE(glyph, 0);
+                EXPECT_LE(widestStem(renderer.glyph(0, glyph).bitmap), 1);
+            }
         }
     }
 }

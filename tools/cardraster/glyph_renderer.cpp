@@ -65,6 +65,14 @@ GlyphBitmap copyMono(const FT_GlyphSlot slot) {
     return out;
 }
 
+// Regular faces whose own one-bit hinting gives letters and digits stems
+// of one and two pixels side by side at body sizes.
+bool hintsStemsUnevenly(FT_Face face) {
+    const std::string family = face->family_name ? face->family_name : "";
+    const std::string style = face->style_name ? face->style_name : "";
+    return family == "Liberation Serif" && style == "Regular";
+}
+
 // Latin and Greek letters and digits, plain or in the mathematical styles.
 bool isAlphanumeric(FT_ULong code) {
     return (code < 0x80 && std::isalnum(static_cast<int>(code))) || (code >= 0x391 && code <= 0x3FF) ||
@@ -113,7 +121,12 @@ struct GlyphRenderer::Impl {
         // Below, it gives one pixel nearly throughout; from 17 px, two.
         // Faces with bitmap strikes are left alone: their outlines only
         // place the strikes.
-        thinStems[font] = autohinted && !FT_HAS_FIXED_SIZES(face) && ppem > 13.99 && ppem < 16.99;
+        // Liberation Serif's own hinting mixes them from 12 px (a two-pixel
+        // 0 at 12, 4 at 15, 2 and 3 at 16 px) and runs the serifs of n into
+        // one bar at 12 px; at 10 and 11 px it gives one pixel throughout,
+        // where thinned script digits would lose their shape.
+        thinStems[font] = (autohinted && !FT_HAS_FIXED_SIZES(face) && ppem > 13.99 && ppem < 16.99) ||
+                          (hintsStemsUnevenly(face) && ppem > 11.99 && ppem < 16.99);
         // A face's own hinting fits glyphs to whole-pixel advances, moving
         // ink by up to a pixel; strikes are placed by alignToOutline.
         movesInk[font] = !autohinted && !FT_HAS_FIXED_SIZES(face);
