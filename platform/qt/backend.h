@@ -34,7 +34,7 @@ Module& mainModule();
 Module* moduleOf(HINSTANCE hInstance);
 
 struct Icon {
-    QImage image;     // the group's best image for the standard icon size
+    QImage image;     // icons: the best image, at the standard size; cursors: the pointer's image
     QIcon qicon;      // all of the group's images, for window decorations
     QCursor cursor;   // cursors only
     bool isCursor = false;

@@ -67,6 +67,7 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
 
     auto icon = std::make_unique<Icon>();
     icon->isCursor = isCursor;
+    const auto best = res::bestEntry(*entries, kStandardIconSize);
     for (const res::GroupEntry& entry : *entries) {
         auto data = module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, entry.id);
         if (!data)
@@ -75,16 +76,17 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
         auto image = decodeIcon(*data, isCursor ? &cursor : nullptr);
         if (!image)
             continue;
-        icon->qicon.addPixmap(QPixmap::fromImage(*image));
-        if (isCursor && icon->image.isNull())
-            icon->cursor = QCursor(QPixmap::fromImage(*image), cursor.hotX, cursor.hotY);
-    }
-    auto best = res::bestEntry(*entries, kStandardIconSize);
-    if (best) {
-        if (auto data = module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, best->id)) {
-            res::CursorImage cursor;
-            if (auto image = decodeIcon(*data, isCursor ? &cursor : nullptr))
-                icon->image = *image;
+        const QPixmap pixmap = QPixmap::fromImage(*image);
+        icon->qicon.addPixmap(pixmap);
+        if (!best || entry.id != best->id)
+            continue;
+        if (isCursor) {
+            icon->image = *image;
+            icon->cursor = QCursor(pixmap, cursor.hotX, cursor.hotY);
+        } else {
+            // Scaled once to the standard size at which icons are drawn.
+            icon->image = image->scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
         }
     }
     if (icon->image.isNull())
@@ -146,10 +148,8 @@ BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon)
 {
     if (!hDC || !hDC->painter || !hIcon)
         return FALSE;
-    // Icons are drawn at the standard size, scaled smoothly from their image.
-    QImage scaled = hIcon->image.scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
-    hDC->painter->drawImage(x, y, scaled);
+    // Icons hold their image at the standard size already.
+    hDC->painter->drawImage(x, y, hIcon->image);
     return TRUE;
 }
 
