@@ -7,7 +7,7 @@ PACKAGES="
 cmake make g++ pkg-config
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libfreetype-dev
-llvm-19 clang-19 libclang-rt-19-dev
+llvm-19 clang-19 libclang-rt-19-dev valgrind
 fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
 fonts-liberation2 fonts-texgyre fonts-stix lmodern
 texlive-xetex texlive-lang-chinese texlive-latex-recommended texlive-latex-extra
