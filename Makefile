@@ -22,8 +22,16 @@ run: build
 	fi
 	@$(BUILD)/quilane
 
+# The suite runs in the normal build, then again in a second one built by
+# clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the fuzz
+# tests run as well.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@CC=clang-19 CXX=clang++-19 cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUILANE_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS)
 
 cards: configure
 	@cmake --build $(BUILD) --target cards
