@@ -9,68 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "bmp_writer.h"
+#include "canvas.h"
 #include "card_list.h"
 #include "standin_card.h"
 
 namespace {
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    out.push_back(v & 0xFF);
-    out.push_back((v >> 8) & 0xFF);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-// A bottom-up, uncompressed BMP file; 1-bit pictures use palette index 0
-// for black and 1 for white.
+// The stand-in drawn on the card rasterizer's canvas, so that it is stored
+// exactly as the real cards are.
 std::vector<std::uint8_t> bmpFile(const standin::StandIn& p)
 {
-    const std::uint32_t stride = (static_cast<std::uint32_t>(p.width) * p.bits + 31) / 32 * 4;
-    const std::uint32_t imageSize = stride * p.height;
-    const std::uint32_t paletteSize = p.bits == 1 ? 8 : 0;
-    const std::uint32_t pixelOffset = 14 + 40 + paletteSize;
-
-    std::vector<std::uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, pixelOffset + imageSize);
-    put32(out, 0);
-    put32(out, pixelOffset);
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(p.width));
-    put32(out, static_cast<std::uint32_t>(p.height));
-    put16(out, 1);
-    put16(out, static_cast<std::uint32_t>(p.bits));
-    put32(out, 0);
-    put32(out, imageSize);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, p.coloursUsed);
-    put32(out, p.coloursUsed);
-    if (p.bits == 1) {
-        put32(out, 0x00000000);
-        put32(out, 0x00FFFFFF);
-    }
-    for (int y = p.height - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> row(stride, 0);
-        for (int x = 0; x < p.width; ++x) {
-            const bool ink = standin::isInk(p.shows, p.width, p.height, x, y);
-            if (p.bits == 1) {
-                if (!ink)
-                    row[x / 8] |= 0x80 >> (x % 8);
-            } else {
-                for (int c = 0; c < 3; ++c)
-                    row[x * 3 + c] = ink ? 0 : 0xFF;
-            }
-        }
-        out.insert(out.end(), row.begin(), row.end());
-    }
-    return out;
+    cardraster::Canvas canvas(p.width, p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (standin::isInk(p.shows, p.width, p.height, x, y))
+                canvas.set(x, y);
+    return cardraster::encodeBmp(canvas, {p.bits, p.coloursUsed});
 }
 
 }  // namespace
