@@ -1,5 +1,5 @@
 // Runs a fuzz target once over every file of the given files and folders, so
-// that builds without the fuzzer still replay the seeds and the kept crashers.
+// that builds without the fuzzer still replay the starting corpus and the kept crashers.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Splits compiled .res files into fuzz seeds: each resource's data goes to
+// Splits compiled .res files into a fuzz corpus: each resource's data goes to
 // the corpus of the target that decodes its type, and each resource also
 // becomes a small .res file of its own for the target that walks .res files,
 // next to a copy of every whole file.
@@ -91,7 +91,7 @@ std::vector<std::uint8_t> read(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Seeds are named after their file, type and id, e.g. quilane-5-100.
+// Corpus files are named after their file, type and id, e.g. quilane-5-100.
 void split(const fs::path& resFile, const fs::path& root)
 {
     const auto file = read(resFile);
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     }
     try {
         const fs::path root = argv[1];
-        // Start afresh, so that seeds of resources since removed do not linger.
+        // Start afresh, so that files of resources since removed do not linger.
         fs::remove_all(root);
         fs::create_directories(root / "resource_index");
         for (const Corpus& corpus : kCorpora)
