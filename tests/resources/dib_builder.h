@@ -6,7 +6,7 @@
 #include "byte_builder.h"
 
 // The fields of a packed DIB that the tests vary; the rest stay zero.
-struct DibSpec {
+struct DibLayout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 1, height = 1;
     std::uint16_t planes = 1, bitCount = 24;
@@ -16,12 +16,12 @@ struct DibSpec {
     std::vector<std::uint8_t> pixels{};
 };
 
-inline std::vector<std::uint8_t> packDib(const DibSpec& spec)
+inline std::vector<std::uint8_t> packDib(const DibLayout& layout)
 {
     ByteBuilder dib;
-    dib.u32(spec.headerSize).i32(spec.width).i32(spec.height).u16(spec.planes).u16(spec.bitCount).u32(spec.compression)
-        .u32(0).i32(0).i32(0).u32(spec.coloursUsed).u32(0).raw(spec.headerTail);
-    while (dib.size() < spec.headerSize)
+    dib.u32(layout.headerSize).i32(layout.width).i32(layout.height).u16(layout.planes).u16(layout.bitCount).u32(layout.compression)
+        .u32(0).i32(0).i32(0).u32(layout.coloursUsed).u32(0).raw(layout.headerTail);
+    while (dib.size() < layout.headerSize)
         dib.u8(0);
-    return dib.raw(spec.tables).raw(spec.pixels).bytes();
+    return dib.raw(layout.tables).raw(layout.pixels).bytes();
 }

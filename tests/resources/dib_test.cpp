@@ -12,7 +12,7 @@ constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000
 
 struct PixelCase {
     const char* name;
-    DibSpec dib;
+    DibLayout dib;
     int width, height;
     std::vector<std::uint32_t> argb;  // top row first
 };

@@ -236,36 +236,36 @@ TEST(Malformed, StringBlock)
 
 TEST(Malformed, PackedDib)
 {
-    const DibSpec valid{.width = 2, .height = 2, .bitCount = 24, .pixels = Bytes(16)};
-    auto with = [&](auto change) { DibSpec spec = valid; change(spec); return packDib(spec); };
+    const DibLayout valid{.width = 2, .height = 2, .bitCount = 24, .pixels = Bytes(16)};
+    auto with = [&](auto change) { DibLayout layout = valid; change(layout); return packDib(layout); };
     const Bytes rgbFields{0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0};
     expectValidThenRefused([](auto d) { return decodePackedDib(d).has_value(); }, packDib(valid), {
-        {"core header", with([](DibSpec& s) { s.headerSize = 12; })},
-        {"unknown header size", with([](DibSpec& s) { s.headerSize = 44; })},
-        {"zero width", with([](DibSpec& s) { s.width = 0; })},
-        {"negative width", with([](DibSpec& s) { s.width = -2; })},
-        {"width above 16384", with([](DibSpec& s) { s.width = 16385; })},
-        {"zero height", with([](DibSpec& s) { s.height = 0; })},
-        {"height above 16384", with([](DibSpec& s) { s.height = 16385; })},
-        {"top-down height above 16384", with([](DibSpec& s) { s.height = -16385; })},
-        {"most negative height", with([](DibSpec& s) { s.height = std::numeric_limits<std::int32_t>::min(); })},
+        {"core header", with([](DibLayout& s) { s.headerSize = 12; })},
+        {"unknown header size", with([](DibLayout& s) { s.headerSize = 44; })},
+        {"zero width", with([](DibLayout& s) { s.width = 0; })},
+        {"negative width", with([](DibLayout& s) { s.width = -2; })},
+        {"width above 16384", with([](DibLayout& s) { s.width = 16385; })},
+        {"zero height", with([](DibLayout& s) { s.height = 0; })},
+        {"height above 16384", with([](DibLayout& s) { s.height = 16385; })},
+        {"top-down height above 16384", with([](DibLayout& s) { s.height = -16385; })},
+        {"most negative height", with([](DibLayout& s) { s.height = std::numeric_limits<std::int32_t>::min(); })},
         {"huge image without its pixels",
-         with([](DibSpec& s) { s.width = 16384; s.height = 16384; s.bitCount = 32; })},
-        {"no planes", with([](DibSpec& s) { s.planes = 0; })},
-        {"two planes", with([](DibSpec& s) { s.planes = 2; })},
-        {"16 bits", with([](DibSpec& s) { s.bitCount = 16; })},
-        {"2 bits", with([](DibSpec& s) { s.bitCount = 2; })},
-        {"run-length compression", with([](DibSpec& s) { s.compression = 1; })},
-        {"bit fields at 24 bits", with([&](DibSpec& s) { s.compression = 3; s.tables = rgbFields; })},
-        {"empty bit-field mask", with([&](DibSpec& s) {
+         with([](DibLayout& s) { s.width = 16384; s.height = 16384; s.bitCount = 32; })},
+        {"no planes", with([](DibLayout& s) { s.planes = 0; })},
+        {"two planes", with([](DibLayout& s) { s.planes = 2; })},
+        {"16 bits", with([](DibLayout& s) { s.bitCount = 16; })},
+        {"2 bits", with([](DibLayout& s) { s.bitCount = 2; })},
+        {"run-length compression", with([](DibLayout& s) { s.compression = 1; })},
+        {"bit fields at 24 bits", with([&](DibLayout& s) { s.compression = 3; s.tables = rgbFields; })},
+        {"empty bit-field mask", with([&](DibLayout& s) {
              s.bitCount = 32; s.compression = 3; s.tables = rgbFields; s.tables[4] = 0; s.tables[5] = 0; })},
-        {"split bit-field mask", with([&](DibSpec& s) {
+        {"split bit-field mask", with([&](DibLayout& s) {
              s.bitCount = 32; s.compression = 3; s.tables = rgbFields; s.tables[0] = 0x81; })},
         {"more colours than 1 bit can index",
-         with([](DibSpec& s) { s.bitCount = 1; s.coloursUsed = 3; s.tables = Bytes(12); })},
-        {"palette past the end", with([](DibSpec& s) { s.bitCount = 8; s.pixels = Bytes(8); })},
-        {"huge stated palette", with([](DibSpec& s) { s.coloursUsed = 0xFFFFFFFF; })},
-        {"pixels one byte short", with([](DibSpec& s) { s.pixels.pop_back(); })},
+         with([](DibLayout& s) { s.bitCount = 1; s.coloursUsed = 3; s.tables = Bytes(12); })},
+        {"palette past the end", with([](DibLayout& s) { s.bitCount = 8; s.pixels = Bytes(8); })},
+        {"huge stated palette", with([](DibLayout& s) { s.coloursUsed = 0xFFFFFFFF; })},
+        {"pixels one byte short", with([](DibLayout& s) { s.pixels.pop_back(); })},
     });
 }
 
