@@ -44,11 +44,13 @@ chmod +x "$work/opener/xdg-open"
 
 # Starts a copy as a desktop session would, in an environment of its own:
 # an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
-# for the headless suites), the recording opener first on PATH.
+# for the headless suites), the recording opener first on PATH; a sanitizer
+# build's options pass through.
 # Sets program_pid; the copy's HOME is $work/home-NAME.
 start_program() {
     mkdir -p "$work/home-$1"
     env -i PATH="$work/opener:$PATH" DISPLAY="$DISPLAY" HOME="$work/home-$1" LANG=C.UTF-8 \
+        ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} \
         "$quilane" >"$out/$1.log" 2>&1 &
     program_pid=$!
     remember_pid "$program_pid"
