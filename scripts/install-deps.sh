@@ -6,7 +6,7 @@ set -eu
 PACKAGES="
 cmake make g++ pkg-config
 libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev libfreetype-dev
+qt6-base-dev libfontconfig-dev libfreetype-dev
 llvm-19 clang-19 libclang-rt-19-dev valgrind
 fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
 fonts-liberation2 fonts-texgyre fonts-stix lmodern

@@ -13,6 +13,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/ui_font.h"
 #include "platform/resources/dialog_template.h"
 
 namespace fw {
@@ -39,10 +40,7 @@ constexpr int kScreenDpi = 96;
 // Template faces that Linux lacks map to a sans-serif face covering Chinese.
 QFont templateFont(const res::DialogTemplate& tmpl)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(MulDiv(tmpl.pointSize ? tmpl.pointSize : 8, kScreenDpi, 72));
+    QFont font = uiFont(MulDiv(tmpl.pointSize ? tmpl.pointSize : 8, kScreenDpi, 72));
     font.setWeight(tmpl.weight >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(tmpl.italic != 0);
     return font;
