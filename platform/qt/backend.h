@@ -35,7 +35,7 @@ Module* moduleOf(HINSTANCE hInstance);
 
 struct Icon {
     QImage image;     // icons: the best image, at the standard size; cursors: the pointer's image
-    QIcon qicon;      // all of the group's images, for window decorations
+    QIcon qicon;      // icons: the image, for window decorations
     QCursor cursor;   // cursors only
     bool isCursor = false;
 };

@@ -67,27 +67,23 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
 
     auto icon = std::make_unique<Icon>();
     icon->isCursor = isCursor;
+    // Like the system, only the image that fits the standard size best is
+    // loaded, and window decorations get it at that size: a large image
+    // would cost a copy and a trip to the display at every start.
     const auto best = res::bestEntry(*entries, kStandardIconSize);
-    for (const res::GroupEntry& entry : *entries) {
-        auto data = module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, entry.id);
-        if (!data)
-            continue;
-        res::CursorImage cursor;
-        auto image = decodeIcon(*data, isCursor ? &cursor : nullptr);
-        if (!image)
-            continue;
-        const QPixmap pixmap = QPixmap::fromImage(*image);
-        icon->qicon.addPixmap(pixmap);
-        if (!best || entry.id != best->id)
-            continue;
-        if (isCursor) {
-            icon->image = *image;
-            icon->cursor = QCursor(pixmap, cursor.hotX, cursor.hotY);
-        } else {
-            // Scaled once to the standard size at which icons are drawn.
-            icon->image = image->scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
-        }
+    auto data = best ? module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, best->id) : std::nullopt;
+    res::CursorImage cursor;
+    auto image = data ? decodeIcon(*data, isCursor ? &cursor : nullptr) : std::nullopt;
+    if (!image)
+        return nullptr;
+    if (isCursor) {
+        icon->image = *image;
+        icon->cursor = QCursor(QPixmap::fromImage(*image), cursor.hotX, cursor.hotY);
+    } else {
+        // Scaled once to the standard size at which icons are drawn.
+        icon->image = image->scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+        icon->qicon = QIcon(QPixmap::fromImage(icon->image));
     }
     if (icon->image.isNull())
         return nullptr;

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <ostream>
 
 #include "platform/qt/ui_font.h"
 
@@ -18,6 +19,11 @@ struct FontSetCase {
     const char* value;
     bool ownSetUsed;
 };
+
+void PrintTo(const FontSetCase& c, std::ostream* os)
+{
+    *os << (c.variable ? c.variable : "no variable set");
+}
 
 class OwnFontSet : public testing::TestWithParam<FontSetCase> {
 protected:
