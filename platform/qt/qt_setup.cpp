@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/app_style.h"
 #include "platform/qt/ui_font.h"
 
 namespace fw {
@@ -16,6 +17,7 @@ void prepareQt()
 void configureApplication(QApplication& application)
 {
     application.setQuitOnLastWindowClosed(false);
+    application.setStyle(makeAppStyle());
     // Menus and titles in a face that covers Chinese.
     application.setFont(uiFont(12));
 }
