@@ -122,6 +122,6 @@ void beginMouseDispatch(QWidget* target);
 void endMouseDispatch();
 
 // Our decoded pixels (0xAARRGGBB) as a QImage of a 32-bit format.
-QImage imageFromResource(const res::Image& image, QImage::Format format = QImage::Format_ARGB32);
+QImage imageFromResource(res::Image image, QImage::Format format = QImage::Format_ARGB32);
 
 }  // namespace fw

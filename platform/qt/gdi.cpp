@@ -32,7 +32,7 @@ std::optional<QImage> decodeIcon(std::span<const std::uint8_t> data, res::Cursor
         if (!cursor)
             return std::nullopt;
         *cursorOut = *cursor;
-        return imageFromResource(cursor->image);
+        return imageFromResource(std::move(cursor->image));
     }
     auto icon = res::decodeIconImage(data);
     if (!icon)
@@ -43,7 +43,7 @@ std::optional<QImage> decodeIcon(std::span<const std::uint8_t> data, res::Cursor
             return std::nullopt;
         return img.convertToFormat(QImage::Format_ARGB32);
     }
-    return imageFromResource(icon->image);
+    return imageFromResource(std::move(icon->image));
 }
 
 // Loads icon or cursor group `id` once; later loads share the same object.
@@ -110,7 +110,7 @@ HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
     if (!image)
         return nullptr;
     // Bitmaps are opaque: the pixels go straight into the screen format.
-    return new QtBitmap(imageFromResource(*image, QImage::Format_RGB32));
+    return new QtBitmap(imageFromResource(std::move(*image), QImage::Format_RGB32));
 }
 
 BOOL DeleteObject(HGDIOBJ hObject)

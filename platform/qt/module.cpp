@@ -38,13 +38,15 @@ bool useResources(std::span<const std::uint8_t> resFile)
 }
 }  // namespace test
 
-QImage imageFromResource(const res::Image& image, QImage::Format format)
+QImage imageFromResource(res::Image image, QImage::Format format)
 {
-    QImage out(image.width, image.height, format);
-    const auto rowBytes = static_cast<std::size_t>(image.width) * sizeof(std::uint32_t);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(out.scanLine(y), image.argb.data() + static_cast<std::size_t>(y) * image.width, rowBytes);
-    return out;
+    // The QImage takes the pixels over instead of copying them: a card is a
+    // few hundred kilobytes, and each fresh buffer costs page faults.
+    auto* pixels = new std::vector<std::uint32_t>(std::move(image.argb));
+    return QImage(
+        reinterpret_cast<uchar*>(pixels->data()), image.width, image.height,
+        static_cast<qsizetype>(image.width) * static_cast<qsizetype>(sizeof(std::uint32_t)), format,
+        [](void* owned) { delete static_cast<std::vector<std::uint32_t>*>(owned); }, pixels);
 }
 
 }  // namespace fw
