@@ -12,8 +12,10 @@ namespace fw {
 
 Module& mainModule()
 {
-    // An unreadable resource file leaves the index empty: every load then fails.
-    static Module module{res::ResourceIndex::parse(std::span<const std::uint8_t>(
+    // An unreadable resource file leaves the index empty: every load then
+    // fails. Entries are read as they are asked for, so start-up reads only
+    // the resources ahead of the introduction card.
+    static Module module{res::ResourceIndex::open(std::span<const std::uint8_t>(
                                                        quilane_res_begin, quilane_res_end))
                              .value_or(res::ResourceIndex{})};
     return module;

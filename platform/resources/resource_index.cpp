@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/resources/byte_reader.h"
-
 namespace fw::res {
 
 namespace {
@@ -51,59 +49,91 @@ bool isOrdinal(const ResourceRef& ref, std::uint16_t ordinal)
     return ref.isOrdinal && ref.ordinal == ordinal;
 }
 
-constexpr auto byTypeAndId = [](const auto& a, const auto& b) {
-    return a.type != b.type ? a.type < b.type : a.id < b.id;
-};
-
 } // namespace
+
+std::optional<ResourceIndex> ResourceIndex::open(std::span<const std::uint8_t> resFile)
+{
+    ResourceIndex index;
+    index.reader_ = ByteReader(resFile);
+    // Every .res file opens with an empty entry of type 0 and name 0; it is
+    // what tells a .res file apart from other data.
+    const auto marker = readEntry(index.reader_);
+    if (!marker || !marker->data.empty() || !isOrdinal(marker->type, 0) || !isOrdinal(marker->name, 0))
+        return std::nullopt;
+    index.ended_ = false;
+    return index;
+}
 
 std::optional<ResourceIndex> ResourceIndex::parse(std::span<const std::uint8_t> resFile)
 {
-    ByteReader reader(resFile);
-
-    // Every .res file opens with an empty entry of type 0 and name 0; it is
-    // what tells a .res file apart from other data.
-    const auto marker = readEntry(reader);
-    if (!marker || !marker->data.empty() || !isOrdinal(marker->type, 0) || !isOrdinal(marker->name, 0))
+    auto index = open(resFile);
+    if (!index)
         return std::nullopt;
+    index->readAll();
+    if (index->malformed_)
+        return std::nullopt;
+    return index;
+}
 
-    ResourceIndex index;
+bool ResourceIndex::readNext() const
+{
     // Padding after the last entry may be cut short; fewer than 4 bytes left
     // cannot hold another entry anyway.
-    while (reader.align(4) && reader.remaining() > 0) {
-        const auto entry = readEntry(reader);
-        if (!entry)
-            return std::nullopt;
-        if (entry->type.isOrdinal && entry->name.isOrdinal)
-            index.entries_.push_back({entry->type.ordinal, entry->name.ordinal, entry->language, entry->data});
+    while (!ended_ && reader_.align(4) && reader_.remaining() > 0) {
+        const auto entry = readEntry(reader_);
+        if (!entry) {
+            malformed_ = true;
+            break;
+        }
+        if (entry->type.isOrdinal && entry->name.isOrdinal) {
+            entries_.push_back({entry->type.ordinal, entry->name.ordinal, entry->language, entry->data});
+            return true;
+        }
     }
+    ended_ = true;
+    return false;
+}
 
-    std::stable_sort(index.entries_.begin(), index.entries_.end(), byTypeAndId);
-    return index;
+void ResourceIndex::readAll() const
+{
+    while (readNext()) {
+    }
 }
 
 std::optional<std::span<const std::uint8_t>> ResourceIndex::find(std::uint16_t type, std::uint16_t id,
                                                                  std::uint16_t language) const
 {
-    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), Entry{type, id, 0, {}}, byTypeAndId);
-    if (first == last)
+    const auto isWanted = [&](const Entry& e) { return e.type == type && e.id == id; };
+    for (const Entry& e : entries_) {
+        if (isWanted(e) && e.language == language)
+            return e.data;
+    }
+    while (readNext()) {
+        if (isWanted(entries_.back()) && entries_.back().language == language)
+            return entries_.back().data;
+    }
+    const auto first = std::find_if(entries_.begin(), entries_.end(), isWanted);
+    if (first == entries_.end())
         return std::nullopt;
-    const auto inLanguage = std::find_if(first, last, [language](const Entry& e) { return e.language == language; });
-    return inLanguage != last ? inLanguage->data : first->data;
+    return first->data;
 }
 
 std::size_t ResourceIndex::size() const
 {
+    readAll();
     return entries_.size();
 }
 
 std::vector<std::uint16_t> ResourceIndex::ids(std::uint16_t type) const
 {
+    readAll();
     std::vector<std::uint16_t> result;
     for (const Entry& entry : entries_) {
-        if (entry.type == type && (result.empty() || result.back() != entry.id))
+        if (entry.type == type)
             result.push_back(entry.id);
     }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/resources/byte_reader.h"
+
 namespace fw::res {
 
 inline constexpr std::uint16_t kTypeCursor = 1, kTypeBitmap = 2, kTypeIcon = 3, kTypeMenu = 4, kTypeDialog = 5,
@@ -15,8 +17,19 @@ inline constexpr std::uint16_t kLangChineseSimplified = 0x0804;
 // Index of a compiled .res file by (type, integer id, language); resources
 // with a type or name given as a string are skipped. The spans it hands out
 // point into the file, which must outlive the index.
+//
+// Entries are read as lookups need them: a lookup reads on from where the
+// last one stopped until it meets its entry, so a program that asks for its
+// early resources never touches the headers of those behind them (a deck
+// of card pictures is most of the file). Each entry is read once. An index
+// is used from one thread.
 class ResourceIndex {
 public:
+    // Checks that `resFile` opens like a .res file; reads no entry yet. A
+    // malformed entry later ends the file there: the entries before it are
+    // still found, none after it.
+    static std::optional<ResourceIndex> open(std::span<const std::uint8_t> resFile);
+    // Reads every entry at once, and fails if one is malformed.
     static std::optional<ResourceIndex> parse(std::span<const std::uint8_t> resFile);
 
     // Data of resource (type, id): the entry in `language` if present, else
@@ -34,7 +47,15 @@ private:
         std::span<const std::uint8_t> data;
     };
 
-    std::vector<Entry> entries_;  // sorted by (type, id), file order kept within
+    // Reads the next numbered entry into `entries_`; false at the end of the
+    // file or at a malformed entry.
+    bool readNext() const;
+    void readAll() const;
+
+    mutable ByteReader reader_{{}};
+    mutable std::vector<Entry> entries_;  // in file order
+    mutable bool ended_ = true;
+    mutable bool malformed_ = false;
 };
 
 } // namespace fw::res
