@@ -26,6 +26,7 @@ std::map<int, CardRow> readCardTable(const std::string& path) {
             row.height = std::stoi(height);
             row.bitsPerPixel = std::stoi(bits);
             row.coloursUsed = std::stoi(colours);
+            row.line = lineNumber;
         } catch (const std::exception&) {
             throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": malformed row");
         }

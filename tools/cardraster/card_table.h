@@ -14,6 +14,7 @@ struct CardRow {
     int bitsPerPixel = 1;
     int coloursUsed = 0;
     std::string menuPath;
+    int line = 0;  // where the table lists it: cards.rc keeps the table's order
 };
 
 // Lines starting with '#' are comments. Throws std::runtime_error on a

@@ -10,16 +10,22 @@
 #include "glyph_renderer.h"
 #include "xdv_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 using namespace cardraster;
 
 namespace {
 
-void writeResourceList(const std::string& path, const std::set<int>& cards) {
+// Lists the cards in the table's order: the program reads its resources in
+// file order as it needs them, so the card it shows at start comes first.
+void writeResourceList(const std::string& path, const std::set<int>& typeset, const std::map<int, CardRow>& table) {
+    std::vector<int> cards(typeset.begin(), typeset.end());
+    std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) { return table.at(a).line < table.at(b).line; });
     std::ofstream out(path, std::ios::trunc);
     out << "// Card pictures, written by the card pipeline (make cards); do not edit.\n";
     for (int card : cards) out << card << " BITMAP \"cards/" << card << ".bmp\"\n";
@@ -39,7 +45,7 @@ int main(int argc, char** argv) {
         const std::string outDir = argv[3];
         GlyphRenderer glyphs(deck.fonts);
         const DeckResult result = writeCardPictures(deck, table, outDir, glyphs);
-        writeResourceList(outDir + "/cards.rc", result.typeset);
+        writeResourceList(outDir + "/cards.rc", result.typeset, table);
         if (!result.refused.empty()) {
             for (const RefusedCard& r : result.refused)
                 std::cerr << "cardraster: card " << r.card << ": " << r.reason << "\n";
