@@ -103,6 +103,30 @@ TEST(XdvReader, PlacesGlyphsRulesAndLinesFromTheCorner) {
     EXPECT_NEAR(page.lines[0].y2, bp(25) - 10, 1e-4);
 }
 
+// A rule set in a line (\vrule) moves the pen on by its width; one put
+// (\hrule) leaves it where it was.
+TEST(XdvReader, SetRulesMoveThePenOnAndPutRulesDoNot) {
+    XdvBuilder x;
+    x.beginPage()
+        .special("pdf:pagesize width 100pt height 50pt")
+        .right(-kOneInchSp).down(-kOneInchSp)
+        .special("quilane:card 369")
+        .right(10 * 65536).down(20 * 65536)
+        .byte(132).u32(2 * 65536).u32(3 * 65536)   // set: 2pt high, 3pt wide
+        .byte(137).u32(65536).u32(5 * 65536)       // put: 1pt high, 5pt wide
+        .byte(132).u32(65536).u32(65536)           // set again
+        .endPage()
+        .byte(248);
+    const Deck deck = cardraster::readXdv(x.bytes);
+    ASSERT_EQ(deck.pages.size(), 1u);
+    const auto& rules = deck.pages[0].rules;
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_NEAR(rules[0].x, bp(10), 1e-4);
+    EXPECT_NEAR(rules[0].height, bp(2), 1e-4);
+    EXPECT_NEAR(rules[1].x, bp(13), 1e-4) << "after the set rule's width";
+    EXPECT_NEAR(rules[2].x, bp(13), 1e-4) << "the put rule left the pen in place";
+}
+
 TEST(XdvReader, RefusesWhatItCannotDraw) {
     const std::vector<uint8_t> good = cardPage();
     struct Case {

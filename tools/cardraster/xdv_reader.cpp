@@ -110,7 +110,7 @@ private:
 
     void step(uint8_t op) {
         Registers& r = regs_;
-        if (op <= kSetChar127 || (op >= kSet1 && op <= kPut4))
+        if (op <= kSetChar127 || (op >= kSet1 && op <= kSet4) || (op >= kPut1 && op <= kPut4))
             throw std::runtime_error("a non-native (TFM) font is in use; cards need OpenType/TrueType fonts");
         if (op >= kFntNum0 && op <= kFntNum63) { selectFont(op - kFntNum0); return; }
         switch (op) {
