@@ -12,7 +12,7 @@ fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
 fonts-liberation2 fonts-texgyre fonts-stix lmodern
 texlive-xetex texlive-lang-chinese texlive-latex-recommended texlive-latex-extra
 xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev libxfixes-dev
-valgrind
+python3 python3-sympy python3-numpy
 "
 
 missing=""
