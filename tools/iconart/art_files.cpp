@@ -8,7 +8,7 @@ std::vector<ArtFile> generateArtFiles()
 {
     const Cursor hand = linkHandCursor();
     return {
-        {"quilane.ico", encodeIcon(piIcon())},
+        {"quilane.ico", encodeIcon(piIcon(255, IconEdges::Binary))},
         {"hand.cur", encodeCursor(hand.image, hand.hotSpot)},
     };
 }

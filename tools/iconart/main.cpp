@@ -1,6 +1,7 @@
-// Writes the application icon and the link cursor into the directory given
-// as the only argument.
+// Writes the application icon and the link cursor into the resource
+// directory, and the desktop's icons into the icon directory.
 #include "art_files.h"
+#include "desktop_icons.h"
 
 #include <cstdio>
 #include <fstream>
@@ -8,8 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resource directory>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <resource directory> <desktop icon directory>\n", argv[0]);
         return 2;
     }
     for (const ArtFile& file : generateArtFiles()) {
@@ -17,6 +18,13 @@ int main(int argc, char** argv)
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
         if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    for (const DesktopIcon& icon : generateDesktopIcons()) {
+        const std::string path = std::string(argv[2]) + "/" + std::to_string(icon.size) + ".png";
+        if (!icon.image.save(QString::fromStdString(path), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }

@@ -11,16 +11,23 @@
 
 namespace {
 
-constexpr int kIconSize = 255;
-constexpr int kSubsamples = 4; // per pixel and axis: smooth inner shading, clean outline
+// The outlines are drawn on a grid of this many units, the size of the
+// program's own icon.
+constexpr int kDesignSize = 255;
+// Samples per pixel and axis: smooth inner shading, clean outline. Small
+// icons take more, so that their edge pixels get their coverage right.
+constexpr int kSubsamples = 4;
+constexpr int kSmallIconSamples = 256;
 
-// Measures in icon pixels.
+// Measures in design units.
 constexpr double kBevelWidth = 9.0;
 constexpr double kRimWidth = 1.25;
 constexpr double kShadowX = 7.0;
 constexpr double kShadowY = 8.0;
 constexpr double kFaceTopY = 42.0; // the face gradient runs over the sign's height
 constexpr double kFaceBottomY = 220.0;
+// Below this width in pixels a rim would fade into the face.
+constexpr double kMinRimPixels = 0.5;
 
 struct Colour {
     double r, g, b;
@@ -89,24 +96,35 @@ QPainterPath rightLeg()
 
 std::vector<QPainterPath> piStrokes() { return {topBar(), leftLeg(), rightLeg()}; }
 
-std::vector<QPainterPath> shifted(const std::vector<QPainterPath>& paths, double dx, double dy)
+std::vector<QPainterPath> transformed(const std::vector<QPainterPath>& paths, const QTransform& transform)
 {
     std::vector<QPainterPath> moved;
     for (const QPainterPath& path : paths)
-        moved.push_back(QTransform::fromTranslate(dx, dy).map(path));
+        moved.push_back(transform.map(path));
     return moved;
 }
+
+// The sign's measures at one size, in pixels.
+struct Measures {
+    double scale;
+    QPointF offset;
+    double bevelWidth;
+    double rimWidth;
+    double faceTopY;
+    double faceBottomY;
+};
 
 // Colour of the sign at one point: a flat face, a chiselled bevel lit by the
 // direction its slope faces, and a dark rim that keeps the edge crisp
 // against light and dark grounds alike.
-Colour signColour(const OutlineDistance& outline, QPointF point)
+Colour signColour(const OutlineDistance& outline, const Measures& m, QPointF point)
 {
-    const Colour face = mix(kFaceTop, kFaceBottom, std::clamp((point.y() - kFaceTopY) / (kFaceBottomY - kFaceTopY), 0.0, 1.0));
+    const Colour face =
+        mix(kFaceTop, kFaceBottom, std::clamp((point.y() - m.faceTopY) / (m.faceBottomY - m.faceTopY), 0.0, 1.0));
     const NearestOutline nearest = outline.at(point);
-    if (nearest.distance < kRimWidth)
+    if (nearest.distance < m.rimWidth)
         return kRim;
-    if (nearest.distance >= kBevelWidth)
+    if (nearest.distance >= m.bevelWidth)
         return face;
     // The bevel slopes down towards the outline, so it faces that way.
     const double facing = nearest.direction.x() * kLightX + nearest.direction.y() * kLightY;
@@ -115,28 +133,89 @@ Colour signColour(const OutlineDistance& outline, QPointF point)
 
 std::uint8_t channel(double sum, int count) { return static_cast<std::uint8_t>(std::lround(std::clamp(sum / count, 0.0, 255.0))); }
 
+int subsamplesFor(int size) { return std::max(kSubsamples, kSmallIconSamples / size); }
+
+QTransform placement(const Measures& m) { return QTransform::fromTranslate(m.offset.x(), m.offset.y()).scale(m.scale, m.scale); }
+
+// Pixels the sign covers only in part.
+int partlyCoveredPixels(const Mask& sign, int size, int subsamples)
+{
+    int partly = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int covered = 0;
+            for (int sy = y * subsamples; sy < (y + 1) * subsamples; ++sy)
+                for (int sx = x * subsamples; sx < (x + 1) * subsamples; ++sx)
+                    covered += sign.at(sx, sy);
+            partly += covered > 0 && covered < subsamples * subsamples;
+        }
+    return partly;
+}
+
+// A scaled-down outline seldom meets the pixel grid, which blurs the straight
+// edges of a small icon. Of the shifts by quarter pixels, the one with the
+// fewest partly covered pixels puts the most edges on pixel boundaries.
+QPointF sharpestOffset(int size, double scale)
+{
+    const int subsamples = subsamplesFor(size);
+    QPointF best(0, 0);
+    int fewest = size * size + 1;
+    for (int dy = 0; dy < 4; ++dy)
+        for (int dx = 0; dx < 4; ++dx) {
+            const QPointF offset(dx / 4.0, dy / 4.0);
+            const QTransform transform = QTransform::fromTranslate(offset.x(), offset.y()).scale(scale, scale);
+            const int partly = partlyCoveredPixels(
+                rasteriseMask(transformed(piStrokes(), transform), size * subsamples, subsamples), size, subsamples);
+            if (partly < fewest) {
+                fewest = partly;
+                best = offset;
+            }
+        }
+    return best;
+}
+
+Measures measuresFor(int size, IconEdges edges)
+{
+    Measures m{};
+    m.scale = static_cast<double>(size) / kDesignSize;
+    m.offset = edges == IconEdges::Smooth ? sharpestOffset(size, m.scale) : QPointF(0, 0);
+    m.bevelWidth = kBevelWidth * m.scale;
+    m.rimWidth = std::max(kRimWidth * m.scale, kMinRimPixels);
+    m.faceTopY = kFaceTopY * m.scale + m.offset.y();
+    m.faceBottomY = kFaceBottomY * m.scale + m.offset.y();
+    return m;
+}
+
 } // namespace
 
-QImage piIcon()
+QImage piIcon(int size, IconEdges edges)
 {
-    constexpr int grid = kIconSize * kSubsamples;
-    const Mask sign = rasteriseMask(piStrokes(), grid, kSubsamples);
-    const Mask shadow = rasteriseMask(shifted(piStrokes(), kShadowX, kShadowY), grid, kSubsamples);
-    const OutlineDistance outline(piStrokes());
+    const Measures m = measuresFor(size, edges);
+    const int subsamples = subsamplesFor(size);
+    const int grid = size * subsamples;
+    const std::vector<QPainterPath> strokes = transformed(piStrokes(), placement(m));
+    // The shadow moves by whole pixels, so that it is as sharp as the sign.
+    const QTransform shadowShift = QTransform::fromTranslate(std::max(1.0, std::round(kShadowX * m.scale)),
+                                                             std::max(1.0, std::round(kShadowY * m.scale)));
+    const Mask sign = rasteriseMask(strokes, grid, subsamples);
+    const Mask shadow = rasteriseMask(transformed(strokes, shadowShift), grid, subsamples);
+    const OutlineDistance outline(strokes);
 
-    // Each pixel is opaque when at least half of it is covered, in the mean
-    // colour of the covered part: the alpha stays binary, the colours smooth.
-    QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32);
-    for (int y = 0; y < kIconSize; ++y) {
+    // Each pixel takes the mean colour of its covered part. Binary edges make
+    // it opaque when at least half of it is covered; smooth edges give it the
+    // covered part as its alpha.
+    const int samples = subsamples * subsamples;
+    QImage icon(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
         auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
-        for (int x = 0; x < kIconSize; ++x) {
+        for (int x = 0; x < size; ++x) {
             Colour sum{0, 0, 0};
             int covered = 0;
-            for (int sy = y * kSubsamples; sy < (y + 1) * kSubsamples; ++sy)
-                for (int sx = x * kSubsamples; sx < (x + 1) * kSubsamples; ++sx) {
+            for (int sy = y * subsamples; sy < (y + 1) * subsamples; ++sy)
+                for (int sx = x * subsamples; sx < (x + 1) * subsamples; ++sx) {
                     Colour c;
                     if (sign.at(sx, sy))
-                        c = signColour(outline, QPointF((sx + 0.5) / kSubsamples, (sy + 0.5) / kSubsamples));
+                        c = signColour(outline, m, QPointF((sx + 0.5) / subsamples, (sy + 0.5) / subsamples));
                     else if (shadow.at(sx, sy))
                         c = kShadow;
                     else
@@ -144,9 +223,11 @@ QImage piIcon()
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                     ++covered;
                 }
-            line[x] = covered * 2 >= kSubsamples * kSubsamples
-                          ? qRgba(channel(sum.r, covered), channel(sum.g, covered), channel(sum.b, covered), 255)
-                          : qRgba(0, 0, 0, 0);
+            const int alpha = edges == IconEdges::Smooth ? static_cast<int>(std::lround(255.0 * covered / samples))
+                              : covered * 2 >= samples   ? 255
+                                                         : 0;
+            line[x] = alpha == 0 ? qRgba(0, 0, 0, 0)
+                                 : qRgba(channel(sum.r, covered), channel(sum.g, covered), channel(sum.b, covered), alpha);
         }
     }
     return icon;
