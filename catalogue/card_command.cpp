@@ -2,10 +2,8 @@
 
 const CardCommand kCardCommands[] = {
 #define CARD_COMMAND(command, card) {command, card},
-#define CARDLESS_COMMAND(command) {command, kNoCard},
 #include "catalogue/card_commands.def"
 #undef CARD_COMMAND
-#undef CARDLESS_COMMAND
 };
 
 const std::size_t kCardCommandCount = sizeof(kCardCommands) / sizeof(kCardCommands[0]);

@@ -7,10 +7,8 @@
 
 struct CardCommand {
     fw::WORD command;
-    fw::WORD card;  // 0: the entry has no card
+    fw::WORD card;
 };
-
-inline constexpr fw::WORD kNoCard = 0;
 
 // All rows, in menu order.
 extern const CardCommand kCardCommands[];

@@ -24,12 +24,10 @@ BEGIN_MESSAGE_MAP(CQuilane10Dlg, CDialogEx)
     ON_WM_CTLCOLOR()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
-// One command row per catalogue row; the card-less entry has none.
+// One command row per catalogue row.
 #define CARD_COMMAND(command, card) ON_COMMAND_VALUE(command, static_cast<fw::WORD>(card), ShowCard)
-#define CARDLESS_COMMAND(command)
 #include "catalogue/card_commands.def"
 #undef CARD_COMMAND
-#undef CARDLESS_COMMAND
 END_MESSAGE_MAP()
 
 BOOL CQuilane10Dlg::OnInitDialog()

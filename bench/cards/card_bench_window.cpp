@@ -64,8 +64,7 @@ std::vector<WORD> menuCards()
 {
     std::vector<WORD> cards;
     for (std::size_t i = 0; i < kCardCommandCount; ++i)
-        if (kCardCommands[i].card != kNoCard)
-            cards.push_back(kCardCommands[i].card);
+        cards.push_back(kCardCommands[i].card);
     return cards;
 }
 

@@ -127,7 +127,7 @@ TEST(CardDeck, ResourceListNamesExactlyThePictures) {
 }
 
 TEST(CardTable, CoversTheWholeCatalogueWithSizesInRange) {
-    EXPECT_EQ(table().size(), 328u);
+    EXPECT_EQ(table().size(), 329u);
     EXPECT_EQ(table().begin()->first, 132);
     EXPECT_EQ(table().rbegin()->first, 472);
     std::set<int> deep;

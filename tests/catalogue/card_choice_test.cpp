@@ -29,8 +29,6 @@ TEST_F(CardChoice, EveryEntryShowsItsOwnCardWithOneCardAlive)
 
         std::set<int> shownCards;
         for (const TopicRow& entry : topicMenuEntries()) {
-            if (entry.card == 0)
-                continue;
             const std::string at = commandName(entry.command, entry.card) + " " + entry.where();
             choose(d, entry.command);
             const HBITMAP now = test::staticImage(picture);
@@ -43,7 +41,7 @@ TEST_F(CardChoice, EveryEntryShowsItsOwnCardWithOneCardAlive)
                 shownCards.insert(*shown);
             previous = now;
         }
-        EXPECT_EQ(shownCards.size(), 327u);
+        EXPECT_EQ(shownCards.size(), 328u);
     });
     // The card on display goes with the window.
     EXPECT_EQ(test::liveBitmapCount(), baseline);
@@ -84,7 +82,6 @@ TEST_F(CardChoice, IdentifiersWithoutACardLeaveTheCardOnDisplay)
         WPARAM wParam;
     };
     const Case cases[] = {
-        {"the card-less entry 33189", MAKEWPARAM(33189, 0)},
         {"32777, just below the first identifier", MAKEWPARAM(32777, 0)},
         {"33235, just above the last identifier", MAKEWPARAM(33235, 0)},
         {"40000", MAKEWPARAM(40000, 0)},

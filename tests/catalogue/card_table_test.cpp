@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::uint16_t kCardless = 33189;  // "特征值"
 constexpr std::uint16_t kIntroduction = 472;
 
 std::string rowName(std::size_t i)
@@ -50,20 +49,14 @@ TEST(CardTable, GivesEachEntryItsTranscribedCard)
 TEST(CardTable, NoTwoRowsShareAnIdentifierOrACard)
 {
     std::set<std::uint16_t> commands, cards;
-    std::vector<std::uint16_t> cardless;
     for (std::size_t i = 0; i < kCardCommandCount; ++i) {
         const CardCommand& row = kCardCommands[i];
         EXPECT_TRUE(commands.insert(row.command).second) << rowName(i) << ": identifier repeated";
         EXPECT_TRUE(row.command >= 32778 && row.command <= 33234) << rowName(i);
-        if (row.card == kNoCard) {
-            cardless.push_back(row.command);
-            continue;
-        }
         EXPECT_TRUE(cards.insert(row.card).second) << rowName(i) << ": card repeated";
         EXPECT_TRUE(row.card >= 132 && row.card <= 469) << rowName(i);
     }
-    EXPECT_EQ(cardless, std::vector<std::uint16_t>{kCardless});
-    EXPECT_EQ(cards.size(), 327u);
+    EXPECT_EQ(cards.size(), 328u);
     EXPECT_FALSE(cards.contains(kIntroduction));
 }
 
@@ -80,8 +73,6 @@ TEST(CardTable, EveryCardIsListedUnderItsEntrysMenuPath)
         const auto row = std::find_if(kCardCommands, kCardCommands + kCardCommandCount,
                                       [&](const CardCommand& r) { return r.command == entry.command; });
         ASSERT_NE(row, kCardCommands + kCardCommandCount) << "no table row for command " << entry.command;
-        if (row->card == kNoCard)
-            continue;
         shown.insert(row->card);
         QString path;
         for (const auto& p : entry.path)

@@ -88,7 +88,6 @@ TEST_F(TopicMenuWidgets, EveryEntryChosenThereShowsItsCardAndTheMenusStayAsTheyW
         HWND picture = pictureOf(d);
         const auto before = shownMenu(bar);
 
-        int expected = 472;  // the card-less entry keeps what is shown
         for (const TopicRow& entry : topicMenuEntries()) {
             const std::string at = commandName(entry.command, entry.card) + " " + entry.where();
             std::string failure;
@@ -96,9 +95,7 @@ TEST_F(TopicMenuWidgets, EveryEntryChosenThereShowsItsCardAndTheMenusStayAsTheyW
             ASSERT_NE(action, nullptr) << at << ": " << failure;
             action->trigger();
             testing_support::processEvents();
-            if (entry.card != 0)
-                expected = entry.card;
-            EXPECT_EQ(readStandInNumber(grabPicture(picture)), expected) << at;
+            EXPECT_EQ(readStandInNumber(grabPicture(picture)), entry.card) << at;
             EXPECT_EQ(test::liveBitmapCount(), baseline + 1) << at;
         }
         EXPECT_TRUE(shownMenu(bar) == before) << "an item was checked, disabled, hidden or relabelled";

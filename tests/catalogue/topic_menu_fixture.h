@@ -11,7 +11,7 @@ struct TopicRow {
     bool popup = false;
     std::uint16_t flags = 0;
     std::uint16_t command = 0;  // entries only
-    std::uint16_t card = 0;     // 0: no card
+    std::uint16_t card = 0;     // entries only
     std::u16string label;
     std::vector<std::u16string> path;  // labels of the popups above it, menu bar first
 

@@ -27,8 +27,6 @@ TEST(TypesetCards, EveryTypesetCardIsShownByItsEntry)
     testing_support::runModal(dlg, [&](CDialog& d) {
         HWND picture = d.GetDlgItem(IDC_PICTURE)->m_hWnd;
         for (const TopicRow& row : topicMenuEntries()) {
-            if (row.card == 0)
-                continue;
             const bool typeset = QFileInfo::exists(pictureFile(row.card));
             // These levels are typeset in full.
             if (complete.count(row.path.front())) {

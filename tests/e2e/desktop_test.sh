@@ -19,15 +19,13 @@ cards=$source_dir/res/cards
 hand_cursor=$source_dir/res/hand.cur
 topic_menu=$source_dir/tests/fixtures/topic_menu.tsv
 
-# The picture control in pixels; cards are centred in it at their own size.
-readonly area_width=503 area_height=179
-readonly intro_card=472
-
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
 # shellcheck source=x_session.sh
 . "$here/x_session.sh"
+# shellcheck source=program_window.sh
+. "$here/program_window.sh"
 trap 'end_x_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 
@@ -55,12 +53,6 @@ start_program() {
     program_pid=$!
     remember_pid "$program_pid"
 }
-
-main_window_of() {
-    timeout 10 xdotool search --sync --all --onlyvisible --pid "$1" --name '^Quilane2\.0$' 2>/dev/null | head -n 1
-}
-
-has_ended() { [ ! -e "/proc/$1" ] || grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
 
 # Waits for the copy to end by itself and checks that it ended well.
 expect_clean_exit() {
@@ -246,10 +238,8 @@ choose_with_keys() {
     done
 }
 
-# One topic per line: how it is chosen, its menu path, and its card ("none"
-# for the entry without one, which leaves the picture as it was). Cards not
-# typeset yet must leave the area blank, so every such entry follows one whose
-# card exists: a choice that did nothing would show.
+# One topic per line: how it is chosen, its menu path, and its card. No two
+# neighbours share a card, so a choice that did nothing would show.
 topic_cases() {
     cat <<'EOF'
 mouse|初中数学公式 > 比例 > 基本性质|420
@@ -259,7 +249,7 @@ mouse|大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成�
 mouse|小学数学公式 > 植树问题 > 非封闭线路植树 > 两端都种树|461
 keys|高中数学公式 > 三角 > 正弦定理|164
 keys|大学数学公式 > 线性代数 > 行列式 > 行列式代数余子式公式|344
-mouse|大学数学公式 > 线性代数 > 特征值特征向量 > 特征值|none
+mouse|大学数学公式 > 线性代数 > 特征值特征向量 > 特征值|177
 mouse|大学数学公式 > 高等数学 > 级数 > 幂级数 > 常见幂级数公式|327
 keys|小学数学公式 > 和差问题|457
 EOF
@@ -291,7 +281,7 @@ choose_topics() {
             check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
             continue
         fi
-        [ "$card" = none ] || shown=$(card_picture "$card")
+        shown=$(card_picture "$card")
         expect_picture "$shown" "$name"
     done < <(topic_cases)
 }

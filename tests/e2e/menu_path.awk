@@ -2,7 +2,7 @@
 #   awk -F'\t' -v path='初中数学公式 > 比例 > 基本性质' -f menu_path.awk topic_menu.tsv
 # prints, for each level from the menu bar down, "position count": the item's
 # place among its siblings (from 0) and how many siblings there are; then
-# "card N" for the entry, or "card none". Exits 1 when the path leads nowhere.
+# "card N" for the entry. Exits 1 when the path leads nowhere.
 BEGIN {
     levels = split(path, want, / > /)
     last[0] = 0
@@ -39,5 +39,5 @@ END {
         print "\"" want[levels] "\" is a popup, not an entry" > "/dev/stderr"
         exit 1
     }
-    print "card", (card[node] == "" ? "none" : card[node])
+    print "card", card[node]
 }
