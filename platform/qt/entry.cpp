@@ -1,14 +1,26 @@
-// The program's entry: prepares Qt, then hands over to the application object.
+// The program's entry: answers --help and --version, prepares Qt, then hands
+// over to the application object.
 #include <QApplication>
 
+#include <optional>
+
 #include "platform/app.h"
+#include "platform/command_line.h"
+#include "platform/qt/missing_display.h"
 #include "platform/qt/qt_setup.h"
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = fw::answerCommandLine(argc, argv))
+        return *answered;
+
     fw::prepareQt();
+    fw::catchMissingDisplay();
     QApplication application(argc, argv);
+    fw::displayOpened();
     fw::configureApplication(application);
+    // Wayland desktops find the window's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILANE_APP_ID));
 
     fw::CWinApp* app = fw::AfxGetApp();
     if (!app)
