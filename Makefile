@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test cards gallery bench clean
+.PHONY: all deps configure build run test package cards gallery bench clean
 
 all: build
 
@@ -32,6 +32,10 @@ test: build
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, in the build folder.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 cards: configure
 	@cmake --build $(BUILD) --target cards

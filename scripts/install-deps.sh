@@ -13,6 +13,7 @@ fonts-liberation2 fonts-texgyre fonts-stix lmodern
 texlive-xetex texlive-lang-chinese texlive-latex-recommended texlive-latex-extra
 xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev libxfixes-dev
 python3 python3-sympy python3-numpy
+desktop-file-utils appstream dex man-db dpkg-dev lintian
 "
 
 missing=""
