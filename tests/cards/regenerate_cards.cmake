@@ -1,5 +1,6 @@
-# Regenerates every card into WORK and fails if any committed picture or
-# cards.rc differs by a byte, or if the sets of pictures differ.
+# Regenerates every card into WORK and fails if any committed picture (of
+# either deck, 2x/ holding the one at twice the resolution), cards.rc or
+# cards2x.rc differs by a byte, or if the sets of pictures differ.
 # Exits with 77 (skipped) where no TeX is installed.
 find_program(XELATEX xelatex)
 if(NOT XELATEX)
@@ -13,15 +14,15 @@ if(failed)
   message(FATAL_ERROR "the card pipeline failed")
 endif()
 
-file(GLOB committed RELATIVE ${CARDS} ${CARDS}/*.bmp)
-file(GLOB regenerated RELATIVE ${WORK} ${WORK}/*.bmp)
+file(GLOB committed RELATIVE ${CARDS} ${CARDS}/*.bmp ${CARDS}/2x/*.bmp)
+file(GLOB regenerated RELATIVE ${WORK} ${WORK}/*.bmp ${WORK}/2x/*.bmp)
 list(SORT committed)
 list(SORT regenerated)
 if(NOT committed STREQUAL regenerated)
   message(FATAL_ERROR "pictures differ in number: committed ${committed}, regenerated ${regenerated}")
 endif()
 set(stale "")
-foreach(name IN LISTS committed ITEMS cards.rc)
+foreach(name IN LISTS committed ITEMS cards.rc cards2x.rc)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${CARDS}/${name} ${WORK}/${name}
                   RESULT_VARIABLE differs)
   if(differs)

@@ -34,12 +34,12 @@ void Canvas::blit(const GlyphBitmap& glyph, int left, int top) {
             if (glyph.at(x, y)) set(left + x, top + y);
 }
 
-void Canvas::drawLine(int x1, int y1, int x2, int y2) {
+void Canvas::drawLine(int x1, int y1, int x2, int y2, int pen) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        set(x1, y1);
+        fillRect(x1, y1, x1 + pen, y1 + pen);
         if (x1 == x2 && y1 == y2) return;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x1 += sx; }

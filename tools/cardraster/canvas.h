@@ -30,7 +30,9 @@ public:
     // Right and bottom are exclusive.
     void fillRect(int left, int top, int right, int bottom);
     void blit(const GlyphBitmap& glyph, int left, int top);
-    void drawLine(int x1, int y1, int x2, int y2);
+    // A straight line drawn with a square pen `pen` pixels wide whose
+    // top-left corner follows the line.
+    void drawLine(int x1, int y1, int x2, int y2, int pen = 1);
 
     // Pixels drawn off the canvas are lost; this tells whether any were.
     bool clipped() const { return clipped_; }

@@ -9,12 +9,13 @@ namespace cardraster {
 namespace {
 
 // Why the page cannot become its card's picture, or "" when it can.
-std::string pageProblem(const Page& page, const std::map<int, CardRow>& table) {
+std::string pageProblem(const Page& page, const std::map<int, CardRow>& table, int scale) {
     if (page.card == 0) return "a page carries no card number";
     auto it = table.find(page.card);
     if (it == table.end()) return "not in the card table";
     // Page sizes pass through TeX's points, so allow a hair of round-off.
-    if (std::abs(page.widthBp - it->second.width) > 0.01 || std::abs(page.heightBp - it->second.height) > 0.01)
+    if (std::abs(page.widthBp - it->second.width * scale) > 0.01 * scale ||
+        std::abs(page.heightBp - it->second.height * scale) > 0.01 * scale)
         return "page size differs from the card table";
     return "";
 }
@@ -22,18 +23,21 @@ std::string pageProblem(const Page& page, const std::map<int, CardRow>& table) {
 } // namespace
 
 DeckResult writeCardPictures(const Deck& deck, const std::map<int, CardRow>& table, const std::string& outputDir,
-                             GlyphRenderer& glyphs) {
+                             GlyphRenderer& glyphs, int scale) {
     DeckResult result;
     for (const Page& page : deck.pages) {
-        std::string problem = pageProblem(page, table);
+        std::string problem = pageProblem(page, table, scale);
         if (problem.empty() && !result.typeset.insert(page.card).second) problem = "typeset twice";
         if (problem.empty()) {
             const CardRow& row = table.at(page.card);
-            const Canvas canvas = rasterizePage(page, row.width, row.height, glyphs);
+            const Canvas canvas = rasterizePage(page, row.width * scale, row.height * scale, glyphs, scale);
             if (canvas.clipped() && !page.mayBleed) {
                 problem = "ink runs off the page";
             } else {
-                const BmpFormat format{row.bitsPerPixel, static_cast<uint32_t>(row.coloursUsed)};
+                // The table's depths are the pictures' at their own size;
+                // the larger pictures are all one bit.
+                const BmpFormat format = scale == 1 ? BmpFormat{row.bitsPerPixel, static_cast<uint32_t>(row.coloursUsed)}
+                                                    : BmpFormat{1, 0};
                 writeFile(outputDir + "/" + std::to_string(page.card) + ".bmp", encodeBmp(canvas, format));
             }
         }

@@ -24,8 +24,10 @@ struct DeckResult {
     std::vector<RefusedCard> refused;  // in page order; their pictures are not written
 };
 
-// Writes OUTPUT_DIR/NNN.bmp for every page that can be drawn.
+// Writes OUTPUT_DIR/NNN.bmp for every page that can be drawn. At a scale
+// above 1 the deck and the renderer are at that scale (deck_scaling.h) and
+// every picture is `scale` times its row's size, one bit black on white.
 DeckResult writeCardPictures(const Deck& deck, const std::map<int, CardRow>& table, const std::string& outputDir,
-                             GlyphRenderer& glyphs);
+                             GlyphRenderer& glyphs, int scale = 1);
 
 } // namespace cardraster

@@ -25,6 +25,14 @@ namespace {
 // one pixel wide, which dropout control still draws as one whole pixel.
 constexpr FT_Pos kStemThinning = 40;
 
+// How much heavier the outlines of a face with hand-made strikes are drawn
+// above a card's own size: 1/2 px, in 26.6 fixed point. Its strikes draw
+// every stroke one pixel wide; its outlines at twice the size give
+// one-pixel hairlines, half the weight of the same card at its own size
+// and spindly beside the math. Widened, its strokes come out two pixels
+// wide, as the strikes' do scaled.
+constexpr FT_Pos kStrikeFaceWidening = 32;
+
 void check(FT_Error error, const std::string& what) {
     if (error) throw std::runtime_error(what + " (FreeType error " + std::to_string(error) + ")");
 }
@@ -84,6 +92,7 @@ bool isAlphanumeric(FT_ULong code) {
 struct GlyphRenderer::Impl {
     FT_Library library = nullptr;
     std::vector<NativeFont> fonts;
+    int scale = 1;
     std::vector<FT_Face> faces; // one per deck font, opened on first use
     std::vector<FT_Int32> hinting; // load flags that pick each face's hinter
     std::vector<bool> thinStems;   // sizes at which stems are narrowed to one pixel
@@ -96,7 +105,7 @@ struct GlyphRenderer::Impl {
         const NativeFont& f = fonts[font];
         FT_Face face = nullptr;
         check(FT_New_Face(library, f.path.c_str(), f.faceIndex, &face), "cannot open " + f.path);
-        const double ppem = f.sizeBp;
+        const double ppem = f.sizeBp * scale;
         // Whole pixel sizes select a font's hand-tuned bitmap strikes.
         if (std::abs(ppem - std::round(ppem)) < 0.01)
             check(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::round(ppem))), "size " + f.path);
@@ -158,6 +167,8 @@ struct GlyphRenderer::Impl {
         check(FT_Load_Glyph(face, glyph, flags | FT_LOAD_NO_BITMAP), "load glyph");
         FT_Outline& outline = face->glyph->outline;
         if (thinned) check(FT_Outline_EmboldenXY(&outline, -kStemThinning, 0), "thin stems");
+        if (FT_HAS_FIXED_SIZES(face) && scale > 1)
+            check(FT_Outline_EmboldenXY(&outline, kStrikeFaceWidening, kStrikeFaceWidening), "widen strokes");
         // Without dropout control thin hairlines of script letters vanish.
         outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
         outline.flags |= FT_OUTLINE_SMART_DROPOUTS | FT_OUTLINE_INCLUDE_STUBS;
@@ -203,19 +214,23 @@ struct GlyphRenderer::Impl {
         if (movesInk[font] && !ink.empty())
             out.inkOffset = (out.outline.xMin + out.outline.xMax) / 2 - (out.bitmap.left + (ink.left + ink.right + 1) / 2.0);
         // XeTeX records fake bold as a stroke width in hundredths of the em.
-        // The page draws it, as it depends on the neighbours' ink.
+        // The page draws it, as it depends on the neighbours' ink. It is
+        // rounded at one pixel per big point and then scaled, so that bold
+        // stands out from regular as much at every scale.
         if (fonts[font].embolden > 0)
-            out.boldShift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0));
+            out.boldShift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0)) * scale;
         return out;
     }
 };
 
-GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts) : impl_(std::make_unique<Impl>()) {
+GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts, int scale) : impl_(std::make_unique<Impl>()) {
+    if (scale < 1) throw std::runtime_error("scale below one pixel per big point");
     check(FT_Init_FreeType(&impl_->library), "FreeType init");
     // The classic interpreter runs the fonts' own black-and-white hinting.
     FT_UInt classic = TT_INTERPRETER_VERSION_35;
     FT_Property_Set(impl_->library, "truetype", "interpreter-version", &classic);
     impl_->fonts = fonts;
+    impl_->scale = scale;
     impl_->faces.assign(fonts.size(), nullptr);
     impl_->hinting.assign(fonts.size(), 0);
     impl_->thinStems.assign(fonts.size(), false);

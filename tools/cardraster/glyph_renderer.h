@@ -30,7 +30,9 @@ struct RenderedGlyph {
 
 class GlyphRenderer {
 public:
-    explicit GlyphRenderer(const std::vector<NativeFont>& fonts);
+    // Draws the fonts at `scale` pixels per big point: at 2 each glyph is
+    // hinted afresh at twice its size, not enlarged.
+    explicit GlyphRenderer(const std::vector<NativeFont>& fonts, int scale = 1);
     ~GlyphRenderer();
     GlyphRenderer(const GlyphRenderer&) = delete;
     GlyphRenderer& operator=(const GlyphRenderer&) = delete;

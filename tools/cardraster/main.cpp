@@ -1,16 +1,20 @@
 // cardraster: turns every page of a typeset card deck (XDV) into its
-// card picture NNN.bmp, and lists the pictures in cards.rc. A card that
-// cannot be drawn is named and the exit status is 1, but only after every
-// other card has been written, so that authors can go on with the rest.
+// card picture NNN.bmp, and lists the pictures in cards.rc; then draws the
+// deck again at twice the resolution for 200% screens, into 2x/NNN.bmp,
+// listed in cards2x.rc. A card that cannot be drawn is named and the exit
+// status is 1, but only after every other card has been written, so that
+// authors can go on with the rest.
 //
 //   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR
 
 #include "card_table.h"
+#include "deck_scaling.h"
 #include "deck_writer.h"
 #include "glyph_renderer.h"
 #include "xdv_reader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -21,15 +25,35 @@ using namespace cardraster;
 
 namespace {
 
+// The picture of card N at twice the resolution is bitmap resource
+// N + 10000; the program's bitmap loader looks for it there.
+constexpr int kDoubleDeckIdOffset = 10000;
+
+struct DeckListing {
+    const char* heading;
+    const char* folder; // under res/, where the pictures are
+    int idOffset;
+};
+
+const DeckListing kSingleListing{"Card pictures", "cards/", 0};
+const DeckListing kDoubleListing{"Card pictures at twice the resolution, for 200% screens", "cards/2x/",
+                                 kDoubleDeckIdOffset};
+
 // Lists the cards in the table's order: the program reads its resources in
 // file order as it needs them, so the card it shows at start comes first.
-void writeResourceList(const std::string& path, const std::set<int>& typeset, const std::map<int, CardRow>& table) {
+void writeResourceList(const std::string& path, const DeckListing& listing, const std::set<int>& typeset,
+                       const std::map<int, CardRow>& table) {
     std::vector<int> cards(typeset.begin(), typeset.end());
     std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) { return table.at(a).line < table.at(b).line; });
     std::ofstream out(path, std::ios::trunc);
-    out << "// Card pictures, written by the card pipeline (make cards); do not edit.\n";
-    for (int card : cards) out << card << " BITMAP \"cards/" << card << ".bmp\"\n";
+    out << "// " << listing.heading << ", written by the card pipeline (make cards); do not edit.\n";
+    for (int card : cards)
+        out << card + listing.idOffset << " BITMAP \"" << listing.folder << card << ".bmp\"\n";
     if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void report(const std::vector<RefusedCard>& refused, const char* deck) {
+    for (const RefusedCard& r : refused) std::cerr << "cardraster: card " << r.card << deck << ": " << r.reason << "\n";
 }
 
 } // namespace
@@ -44,12 +68,19 @@ int main(int argc, char** argv) {
         const auto table = readCardTable(argv[2]);
         const std::string outDir = argv[3];
         GlyphRenderer glyphs(deck.fonts);
-        const DeckResult result = writeCardPictures(deck, table, outDir, glyphs);
-        writeResourceList(outDir + "/cards.rc", result.typeset, table);
-        if (!result.refused.empty()) {
-            for (const RefusedCard& r : result.refused)
-                std::cerr << "cardraster: card " << r.card << ": " << r.reason << "\n";
-            std::cerr << "cardraster: " << result.refused.size() << " card(s) refused, every other card written\n";
+        const DeckResult single = writeCardPictures(deck, table, outDir, glyphs);
+        writeResourceList(outDir + "/cards.rc", kSingleListing, single.typeset, table);
+
+        const std::string doubleDir = outDir + "/2x";
+        std::filesystem::create_directories(doubleDir);
+        GlyphRenderer doubleGlyphs(deck.fonts, 2);
+        const DeckResult twice = writeCardPictures(scaledDeck(deck, 2), table, doubleDir, doubleGlyphs, 2);
+        writeResourceList(outDir + "/cards2x.rc", kDoubleListing, twice.typeset, table);
+
+        report(single.refused, "");
+        report(twice.refused, " (2x)");
+        if (const size_t refused = single.refused.size() + twice.refused.size()) {
+            std::cerr << "cardraster: " << refused << " picture(s) refused, every other one written\n";
             return 1;
         }
     } catch (const std::exception& e) {

@@ -55,15 +55,15 @@ int leftmostInkColumn(const DrawnGlyph& g) {
 // A horizontal rule that continues a glyph's stroke (a radical's overbar,
 // an arrow's shaft) takes that stroke's rows, so that no one-pixel step
 // shows where they meet.
-void drawRule(Canvas& canvas, const PlacedRule& rule, const std::vector<DrawnGlyph>& drawn) {
+void drawRule(Canvas& canvas, const PlacedRule& rule, const std::vector<DrawnGlyph>& drawn, int scale) {
     int left = snap(rule.x), right = snap(rule.x + rule.width);
     int top = snap(rule.y), bottom = snap(rule.y + rule.height);
-    if (right == left) ++right;
-    if (bottom == top) ++bottom;
+    right = std::max(right, left + scale);
+    bottom = std::max(bottom, top + scale);
     if (right - left > bottom - top) {
         for (const DrawnGlyph& g : drawn) {
             const int inkRight = rightmostInkColumn(g), inkLeft = leftmostInkColumn(g);
-            if (inkRight >= left - 2 && inkRight <= left) {
+            if (inkRight >= left - 2 * scale && inkRight <= left) {
                 if (auto run = runNear(g, inkRight, top, bottom)) {
                     top = run->first;
                     bottom = run->second + 1;
@@ -71,7 +71,7 @@ void drawRule(Canvas& canvas, const PlacedRule& rule, const std::vector<DrawnGly
                     break;
                 }
             }
-            if (inkLeft >= right - 1 && inkLeft <= right + 1) {
+            if (inkLeft >= right - scale && inkLeft <= right + scale) {
                 if (auto run = runNear(g, inkLeft, top, bottom)) {
                     top = run->first;
                     bottom = run->second + 1;
@@ -116,7 +116,7 @@ void joinStackedPieces(Canvas& canvas, const std::vector<DrawnGlyph>& drawn) {
 
 } // namespace
 
-Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& glyphs) {
+Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& glyphs, int scale) {
     Canvas canvas(width, height);
     std::vector<DrawnGlyph> drawn;
     drawn.reserve(page.glyphs.size());
@@ -135,8 +135,8 @@ Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& gly
         canvas.blit(*d.bitmap, d.left, d.top);
     }
     joinStackedPieces(canvas, drawn);
-    for (const PlacedRule& rule : page.rules) drawRule(canvas, rule, drawn);
-    for (const PlacedLine& l : page.lines) canvas.drawLine(snap(l.x1), snap(l.y1), snap(l.x2), snap(l.y2));
+    for (const PlacedRule& rule : page.rules) drawRule(canvas, rule, drawn, scale);
+    for (const PlacedLine& l : page.lines) canvas.drawLine(snap(l.x1), snap(l.y1), snap(l.x2), snap(l.y2), scale);
     return canvas;
 }
 

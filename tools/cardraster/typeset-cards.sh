@@ -1,6 +1,7 @@
 #!/bin/sh
 # Typesets every card source in CARDS_DIR in one XeLaTeX run and turns the
-# pages into CARDS_DIR-style pictures in OUTPUT_DIR, with cards.rc.
+# pages into CARDS_DIR-style pictures in OUTPUT_DIR, with cards.rc, and
+# into pictures at twice the resolution in OUTPUT_DIR/2x, with cards2x.rc.
 #
 #   typeset-cards.sh [--times] CARDS_DIR OUTPUT_DIR CARDRASTER
 #
