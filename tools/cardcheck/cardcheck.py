@@ -12,6 +12,13 @@ factorial, Abs, pi, E, I, ...). Each variable takes a range of reals
 `where` restricts the sample to a statement's conditions. Every statement
 is tried at several random points; the first point where it fails is
 reported with the card number and the statement's text.
+
+Helpers shared by the cards of one subject live in modules beside this
+one, which a check file imports by name (`from linear import solutions`):
+linear (matrices, exact solving), quadrature (Gauss–Legendre), figures
+(figures measured from their corners), triangles, legend (a card's
+legend of letters), sets, periodic, convergence, multivariable, units,
+rates and planting.
 """
 
 import math
@@ -66,7 +73,16 @@ def _symbols(names):
 
 
 def parse(text, names):
-    """A SymPy expression of `text`, its free names being `names`."""
+    """A SymPy expression of `text`, its free names being `names`.
+
+    `a == b` and `a != b` are equations, not Python's comparison of the
+    two expressions' forms. SymPy rewrites some forms as it reads them
+    (sin(pi + x) becomes -sin(x)); its rewrites are sound, so a false
+    statement still fails."""
+    for op, relation in (('==', sympy.Eq), ('!=', sympy.Ne)):
+        if op in text:
+            left, right = text.split(op, 1)
+            return relation(parse(left, names), parse(right, names), evaluate=False)
     local = dict(_sympy_names)
     for n in names:
         local.pop(n, None)
@@ -235,16 +251,19 @@ def series(text, term, total, n='n', start=0, where=None, samples=4, **domains):
     _statement(text, test, domains, where, samples)
 
 
-def check(text, fn, samples=8):
+def check(text, fn, samples=8, tolerance=None):
     """Anything else: fn(rng) returns True, or a pair that must agree
-    (numbers or NumPy arrays), or a text saying what is wrong."""
+    (numbers or NumPy arrays; numbers within `tolerance` of each other,
+    relative, where a quadrature limits the digits), or a text saying
+    what is wrong."""
+    tol = TOLERANCE if tolerance is None else mpmath.mpf(tolerance)
     def run(rng):
         for _ in range(samples):
             result = fn(rng)
-            if result is True:
+            if result is True or isinstance(result, numpy.bool_) and result:
                 continue
             if isinstance(result, tuple) and len(result) == 2:
-                if _close(*result):
+                if _close(*result, tol):
                     continue
                 raise CheckFailed(f'{_num(result[0])} ≠ {_num(result[1])}')
             raise CheckFailed(result if isinstance(result, str) else 'false')
@@ -260,7 +279,27 @@ def _num(v):
         return str(v)
 
 
-# Helpers for check(): random matrices and sample points.
+# Helpers for the statements: conditions, comparisons, random matrices.
+def off_axes(name):
+    """A `where` condition: the variable `name` away from the multiples of
+    π/2, where tan, cot, sec or csc has a pole."""
+    return lambda **point: abs(mpmath.sin(2 * point[name])) > 0.05
+
+
+def agree(a, b, tolerance=1e-9):
+    """For a check() test: True if the numbers a and b agree within
+    `tolerance` times the larger of 1, |a| and |b|, else what is wrong."""
+    return bool(abs(a - b) <= tolerance * max(1, abs(a), abs(b))) or f'{a} ≠ {b}'
+
+
+def falling(n, m):
+    """n(n − 1)⋯(n − m + 1), multiplied out factor by factor."""
+    product = 1
+    for k in range(n, n - m, -1):
+        product *= k
+    return product
+
+
 def matrix(rng, rows, cols=None, lo=-4, hi=4):
     """A random matrix of small whole numbers (exact determinants)."""
     cols = rows if cols is None else cols
@@ -275,4 +314,5 @@ def invertible(rng, n):
 
 
 __all__ = ['same', 'holds', 'derivative', 'antiderivative', 'integral', 'series', 'check',
-           'ints', 'matrix', 'invertible', 'numpy', 'mpmath', 'sympy', 'math', 'random']
+           'ints', 'off_axes', 'agree', 'falling', 'matrix', 'invertible',
+           'numpy', 'mpmath', 'sympy', 'math', 'random']

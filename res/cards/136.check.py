@@ -1,0 +1,5 @@
+from cardcheck import *
+from sets import every
+
+check("(A ∩ B) ∩ C = A ∩ (B ∩ C)", every(3, lambda A, B, C: (A & B) & C == A & (B & C)), samples=1)
+check("(A ∪ B) ∪ C = A ∪ (B ∪ C)", every(3, lambda A, B, C: (A | B) | C == A | (B | C)), samples=1)
