@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/framework.h"
@@ -35,16 +36,29 @@ Module* moduleOf(HINSTANCE hInstance);
 
 struct Icon {
     QImage image;     // icons: the best image, at the standard size; cursors: the pointer's image
+    // Icons on a screen of more than one device pixel per pixel: the best
+    // image at the standard size times that ratio, which it carries; null
+    // on other screens.
+    QImage dense;
     QIcon qicon;      // icons: the image, for window decorations
     QCursor cursor;   // cursors only
     bool isCursor = false;
 };
 
 struct QtBitmap final : Bitmap {
-    explicit QtBitmap(QImage img);
+    QtBitmap(QImage img, Module* module, WORD id);
     ~QtBitmap() override;
     QImage image;
+    // The bitmap resource it was loaded from, where its picture at twice
+    // the resolution is found when a 200% screen first shows it.
+    Module* module;
+    WORD id;
+    std::optional<QImage> twice; // read once; a null image when there is none
 };
+
+// The bitmap's picture at twice its resolution, bitmap resource id + 10000,
+// exactly twice its size; a null image when it has none.
+const QImage& imageAtTwiceTheResolution(QtBitmap& bitmap);
 
 struct QtBrush final : Brush {
     explicit QtBrush(QColor c) : color(c) {}
@@ -114,6 +128,9 @@ void centreDialog(Window* dialog, QPoint centre);
 // The brush a dialog answers for painting `target` (itself or a control).
 QColor backgroundColour(Window* dialog, Window* target, UINT ctlColorMessage, QPainter* painter);
 void paintStatic(Window* control, QPainter& painter);
+// Draws a static control's bitmap in `area`, at its top-left corner or
+// centred, at the painter's device pixel ratio (picture.cpp).
+void paintBitmap(QPainter& painter, const QRect& area, QtBitmap& bitmap, bool centred);
 
 // Every live dialog, newest last.
 std::vector<Window*>& liveDialogs();

@@ -459,14 +459,8 @@ void paintStatic(Window* control, QPainter& painter)
     painter.fillRect(area, backgroundColour(control->parent, control, WM_CTLCOLORSTATIC, &painter));
     const DWORD type = control->style & kSsTypeMask;
     if (type == kSsBitmap) {
-        if (!control->bitmap)
-            return;
-        const QImage& image = static_cast<QtBitmap*>(control->bitmap)->image;
-        QPoint at(0, 0);
-        // Centred at its own size; a larger picture loses equal strips.
-        if (control->style & kSsCenterImage)
-            at = QPoint((area.width() - image.width()) / 2, (area.height() - image.height()) / 2);
-        painter.drawImage(at, image);
+        if (control->bitmap)
+            paintBitmap(painter, area, *static_cast<QtBitmap*>(control->bitmap), control->style & kSsCenterImage);
     } else if (type == kSsIcon) {
         if (control->icon) {
             DeviceContext dc{&painter, {}};

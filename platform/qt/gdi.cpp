@@ -1,4 +1,5 @@
 // Bitmaps, brushes, icons, cursors and device contexts.
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <atomic>
@@ -18,11 +19,27 @@ std::atomic<int> g_liveBitmaps{0};
 
 constexpr int kStandardIconSize = 32;
 
+// Bitmap N's picture at twice the resolution, for 200% screens, is bitmap
+// N + 10000 (the card deck's cards2x.rc).
+constexpr int kTwiceTheResolutionIdOffset = 10000;
+
 std::optional<WORD> resourceId(const void* name)
 {
     if (!IS_INTRESOURCE(name))
         return std::nullopt;  // only integer identifiers name our resources
     return static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
+}
+
+std::optional<QImage> decodeBitmap(Module& module, WORD id)
+{
+    auto data = module.index.find(res::kTypeBitmap, id);
+    if (!data)
+        return std::nullopt;
+    auto image = res::decodePackedDib(*data);
+    if (!image)
+        return std::nullopt;
+    // Bitmaps are opaque: the pixels go straight into the screen format.
+    return imageFromResource(std::move(*image), QImage::Format_RGB32);
 }
 
 std::optional<QImage> decodeIcon(std::span<const std::uint8_t> data, res::CursorImage* cursorOut)
@@ -70,7 +87,11 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
     // Like the system, only the image that fits the standard size best is
     // loaded, and window decorations get it at that size: a large image
     // would cost a copy and a trip to the display at every start.
-    const auto best = res::bestEntry(*entries, kStandardIconSize);
+    // A screen of more than one device pixel per pixel gets the image that
+    // fits its own size instead, drawn at that many device pixels.
+    const qreal ratio = isCursor || !qGuiApp ? 1.0 : qGuiApp->devicePixelRatio();
+    const int densePixels = qRound(kStandardIconSize * ratio);
+    const auto best = res::bestEntry(*entries, ratio > 1 ? densePixels : kStandardIconSize);
     auto data = best ? module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, best->id) : std::nullopt;
     res::CursorImage cursor;
     auto image = data ? decodeIcon(*data, isCursor ? &cursor : nullptr) : std::nullopt;
@@ -84,6 +105,11 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
         icon->image = image->scaled(kStandardIconSize, kStandardIconSize, Qt::IgnoreAspectRatio,
                                     Qt::SmoothTransformation);
         icon->qicon = QIcon(QPixmap::fromImage(icon->image));
+        if (ratio > 1) {
+            icon->dense = image->scaled(densePixels, densePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            icon->dense.setDevicePixelRatio(ratio);
+            icon->qicon.addPixmap(QPixmap::fromImage(icon->dense));
+        }
     }
     if (icon->image.isNull())
         return nullptr;
@@ -94,7 +120,10 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
 
 }  // namespace
 
-QtBitmap::QtBitmap(QImage img) : image(std::move(img)) { ++g_liveBitmaps; }
+QtBitmap::QtBitmap(QImage img, Module* module, WORD id) : image(std::move(img)), module(module), id(id)
+{
+    ++g_liveBitmaps;
+}
 QtBitmap::~QtBitmap() { --g_liveBitmaps; }
 
 HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
@@ -103,14 +132,23 @@ HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
     auto id = resourceId(name);
     if (!module || !id)
         return nullptr;
-    auto data = module->index.find(res::kTypeBitmap, *id);
-    if (!data)
-        return nullptr;
-    auto image = res::decodePackedDib(*data);
+    auto image = decodeBitmap(*module, *id);
     if (!image)
         return nullptr;
-    // Bitmaps are opaque: the pixels go straight into the screen format.
-    return new QtBitmap(imageFromResource(std::move(*image), QImage::Format_RGB32));
+    return new QtBitmap(std::move(*image), module, *id);
+}
+
+const QImage& imageAtTwiceTheResolution(QtBitmap& bitmap)
+{
+    if (!bitmap.twice) {
+        const int id = bitmap.id + kTwiceTheResolutionIdOffset;
+        auto image = id <= 0xFFFF ? decodeBitmap(*bitmap.module, static_cast<WORD>(id)) : std::nullopt;
+        // A picture of another shape is not this one at twice the resolution.
+        if (!image || image->size() != bitmap.image.size() * 2)
+            image = QImage();
+        bitmap.twice = std::move(*image);
+    }
+    return *bitmap.twice;
 }
 
 BOOL DeleteObject(HGDIOBJ hObject)
@@ -144,8 +182,11 @@ BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon)
 {
     if (!hDC || !hDC->painter || !hIcon)
         return FALSE;
-    // Icons hold their image at the standard size already.
-    hDC->painter->drawImage(x, y, hIcon->image);
+    // Icons hold their image at the standard size already, and on a dense
+    // screen one for its device pixels, which it is drawn 1:1 in.
+    const bool dense = !hIcon->dense.isNull() &&
+                       hIcon->dense.devicePixelRatio() == hDC->painter->device()->devicePixelRatio();
+    hDC->painter->drawImage(x, y, dense ? hIcon->dense : hIcon->image);
     return TRUE;
 }
 

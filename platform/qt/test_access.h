@@ -5,6 +5,7 @@
 
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QWidget;
 
 namespace fw::test {
@@ -15,5 +16,8 @@ QWidget* widgetOf(HWND hWnd);
 QWidget* clientOf(HWND dialog);
 QMenuBar* menuBarOf(HWND dialog);
 QMenu* systemMenuOf(HWND dialog);
+// Paints a static control as its widget would, on any painter: tests give
+// it one on an image of some device pixel ratio.
+void paintControl(HWND control, QPainter& painter);
 
 }  // namespace fw::test

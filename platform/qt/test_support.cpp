@@ -36,4 +36,6 @@ QWidget* clientOf(HWND dialog) { return dialog ? dialog->client : nullptr; }
 QMenuBar* menuBarOf(HWND dialog) { return dialog && dialog->widget ? dialog->widget->findChild<QMenuBar*>() : nullptr; }
 QMenu* systemMenuOf(HWND dialog) { return dialog && dialog->systemMenu ? dialog->systemMenu->qmenu : nullptr; }
 
+void paintControl(HWND control, QPainter& painter) { paintStatic(control, painter); }
+
 }  // namespace fw::test
