@@ -43,13 +43,13 @@ chmod +x "$work/opener/xdg-open"
 # Starts a copy as a desktop session would, in an environment of its own:
 # an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
 # for the headless suites), the recording opener first on PATH; a sanitizer
-# build's options pass through.
+# build's options pass through, and any VAR=VALUE after the name.
 # Sets program_pid; the copy's HOME is $work/home-NAME.
 start_program() {
     mkdir -p "$work/home-$1"
     env -i PATH="$work/opener:$PATH" DISPLAY="$DISPLAY" HOME="$work/home-$1" LANG=C.UTF-8 \
         ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} \
-        "$quilane" >"$out/$1.log" 2>&1 &
+        "${@:2}" "$quilane" >"$out/$1.log" 2>&1 &
     program_pid=$!
     remember_pid "$program_pid"
 }
@@ -104,26 +104,35 @@ is_centred() {
 
 # ---- the picture area -----------------------------------------------------
 
+# Screen pixels per pixel of the program's layout: 2 on a 200% screen,
+# where the cards at twice the resolution (res/cards/2x) are expected and
+# the picture area is twice as wide and high.
+scale=1
+
 card_picture() {
-    if [ -f "$cards/$1.bmp" ]; then echo "$cards/$1.bmp"; else echo blank; fi
+    local deck=$cards
+    [ "$scale" -eq 1 ] || deck=$cards/${scale}x
+    if [ -f "$deck/$1.bmp" ]; then echo "$deck/$1.bmp"; else echo blank; fi
 }
 
-# Finds the picture area by the introduction card in it; sets area_x area_y.
+# Finds the picture area by the introduction card in it; sets area_x area_y
+# area_w area_h.
 find_picture_area() {
     local shot="$work/start.png" found=""
+    area_w=$((area_width * scale)) area_h=$((area_height * scale))
     screen_shot "$shot"
-    found=$("$screen_picture" locate "$shot" "$cards/$intro_card.bmp" $area_width $area_height) ||
+    found=$("$screen_picture" locate "$shot" "$(card_picture "$intro_card")" $area_w $area_h) ||
         give_up "the introduction card is nowhere on the screen" "$shot"
     read -r area_x area_y <<<"$found"
     if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
-        [ $((area_x + area_width)) -gt $((win_x + win_w)) ] || [ $((area_y + area_height)) -gt $((win_y + win_h)) ]; then
+        [ $((area_x + area_w)) -gt $((win_x + win_w)) ] || [ $((area_y + area_h)) -gt $((win_y + win_h)) ]; then
         give_up "the introduction card is outside the window" "$shot"
     fi
 }
 
 area_shows() {
     screen_shot "$work/shot.png"
-    "$screen_picture" shows "$work/shot.png" "$area_x" "$area_y" $area_width $area_height "$1" "$work/area" >"$work/differences"
+    "$screen_picture" shows "$work/shot.png" "$area_x" "$area_y" $area_w $area_h "$1" "$work/area" >"$work/differences"
 }
 
 # Polls the screen until the picture area shows the picture (a card file, or
@@ -258,11 +267,13 @@ EOF
 # The picture expected on the screen; starts with the introduction card.
 shown=""
 
+# Chooses each topic of "how|path|card" lines on stdin and checks the card
+# it shows; NAME-N labels the kept screens.
 choose_topics() {
     local how path card levels number=0 name
     while IFS='|' read -r how path card; do
         number=$((number + 1))
-        name="topic-$number"
+        name="$1-$number"
         mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
         if [ "${#levels[@]}" -lt 2 ] || [ "${levels[-1]}" != "card $card" ]; then
             check_failed "$name: $path is not an entry with card $card in the topic menu"
@@ -283,7 +294,7 @@ choose_topics() {
         fi
         shown=$(card_picture "$card")
         expect_picture "$shown" "$name"
-    done < <(topic_cases)
+    done
 }
 
 # ---- the system menu and the About box -------------------------------------
@@ -327,7 +338,7 @@ open_about_by_keys() {
 
 open_about_by_right_click() {
     local before x y left top right bottom
-    x=$((area_x + area_width / 2)) y=$((area_y + area_height / 2))
+    x=$((area_x + area_w / 2)) y=$((area_y + area_h / 2))
     before=$(open_menus)
     xdotool mousemove "$x" "$y" click 3
     if ! wait_new_popup "$before"; then
@@ -354,11 +365,11 @@ shows_hand() { "$pointer_shape" "$hand_cursor" >"$work/pointer"; }
 check_link() {
     local left top right bottom picture_x picture_y link_x link_y
     # The label is the text under the picture.
-    read -r left top right bottom < <("$screen_picture" ink "$work/start.png" "$win_x" $((area_y + area_height)) \
-        "$win_w" $((win_y + win_h - area_y - area_height)) x 12)
+    read -r left top right bottom < <("$screen_picture" ink "$work/start.png" "$win_x" $((area_y + area_h)) \
+        "$win_w" $((win_y + win_h - area_y - area_h)) x 12)
     [ -n "${bottom:-}" ] || give_up "there is no text under the picture" "$work/start.png"
     link_x=$(((left + right) / 2)) link_y=$(((top + bottom) / 2))
-    picture_x=$((area_x + area_width / 2)) picture_y=$((area_y + area_height / 2))
+    picture_x=$((area_x + area_w / 2)) picture_y=$((area_y + area_h / 2))
 
     xdotool mousemove "$link_x" "$link_y"
     wait_until 3 shows_hand || check_failed "over the link the pointer is not the hand: $(cat "$work/pointer")"
@@ -396,7 +407,7 @@ main_run() {
     find_menu_bar
     shown="$cards/$intro_card.bmp"
 
-    choose_topics
+    choose_topics topic < <(topic_cases)
     note "the About box from the system menu, with Alt+Space and with a right click"
     open_about_by_keys
     open_about_by_right_click
@@ -412,6 +423,36 @@ main_run() {
     home_after=$(cd "$work/home-main" && find . | sort)
     [ "$home_after" = "$home_before" ] ||
         check_failed "the home folder changed; now it holds: $(tr '\n' ' ' <<<"$home_after")"
+}
+
+# On a 200% screen every card is the one drawn at twice the resolution,
+# placed pixel for pixel as a card is at 100%: 12 px cards, dense cards, a
+# card wider than the picture area and a small one (after the introduction
+# card, which is taller).
+dense_topic_cases() {
+    cat <<'EOF'
+keys|大学数学公式 > 高等数学 > 导数|265
+keys|大学数学公式 > 线性代数 > 线性方程组的解 > 解的性质 > AX=的解的性质|376
+keys|大学数学公式 > 高等数学 > 多元函数 > 多元函数求导|283
+keys|大学数学公式 > 高等数学 > 积分 > 定积分 > 定积分的近似计算|281
+keys|大学数学公式 > 高等数学 > 微分方程 > 一阶微分方程及变形式 > 齐次方程|335
+keys|小学数学公式 > 和差问题|457
+EOF
+}
+
+dense_run() {
+    note "a copy on a 200% screen (QT_SCALE_FACTOR=2)"
+    scale=2
+    start_program dense QT_SCALE_FACTOR=2
+    main_window=$(main_window_of "$program_pid")
+    [ -n "$main_window" ] || give_up "the window did not open at 200%: $(cat "$out/dense.log")"
+    read_geometry "$main_window"
+    find_picture_area
+    shown=$(card_picture "$intro_card")
+    choose_topics dense < <(dense_topic_cases)
+    xdotool key Escape
+    expect_clean_exit "$program_pid" "Escape at 200%"
+    scale=1
 }
 
 # Two copies at once: each opens a window of its own and ends by itself.
@@ -436,9 +477,12 @@ two_copies() {
     expect_clean_exit "$second" "second of two copies"
 }
 
-start_watchdog 100
+start_watchdog 150
+# Room for the window on a 200% screen as well.
+x_screen_size=2048x1536
 start_x_session "$here/openbox_rc.xml"
 main_run
+dense_run
 two_copies
 
 if [ "$failures" -ne 0 ]; then

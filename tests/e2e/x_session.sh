@@ -68,7 +68,8 @@ start_x_session() {
     local config=$1 display_file="$work/display"
     : >"$display_file"
     # Xvfb picks a free display itself and writes its number when it is ready.
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >"$work/xvfb.log" 2>&1 &
+    # The screen's size in pixels may be set in $x_screen_size.
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${x_screen_size:-1024x768}x24" 3>"$display_file" >"$work/xvfb.log" 2>&1 &
     remember_pid $!
     wait_until 10 grep -q '[0-9]' "$display_file" || give_up "Xvfb did not start: $(cat "$work/xvfb.log")"
     DISPLAY=":$(tr -dc 0-9 <"$display_file")"
