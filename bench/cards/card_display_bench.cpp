@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -184,9 +185,12 @@ int main(int argc, char** argv)
         (isTypeset(card) ? typeset : standIns).push_back(card);
     std::sort(typeset.begin(), typeset.end());
     std::sort(standIns.begin(), standIns.end());
-    std::printf("ShowCard on each of the %zu menu cards, Qt offscreen; %zu typeset, %zu stand-ins of the\n"
-                "listed size and depth.\n  Typeset: %s\n  Stand-ins: %s\n\n",
-                cards.size(), typeset.size(), standIns.size(), cardRanges(typeset).c_str(),
+    // QT_SCALE_FACTOR=2 makes the offscreen screen a 200% one, where the
+    // cards at twice the resolution are shown.
+    const char* ratio = std::getenv("QT_SCALE_FACTOR");
+    std::printf("ShowCard on each of the %zu menu cards, Qt offscreen at device pixel ratio %s; %zu typeset,\n"
+                "%zu stand-ins of the listed size and depth.\n  Typeset: %s\n  Stand-ins: %s\n\n",
+                cards.size(), ratio ? ratio : "1", typeset.size(), standIns.size(), cardRanges(typeset).c_str(),
                 cardRanges(standIns).c_str());
     std::fflush(stdout);
     const int code = runInMainWindow(argc, argv, [&](CardBenchWindow& w) { timeCards(w, cards); });

@@ -1,0 +1,30 @@
+# Prints the program's size and how much of it is the card deck drawn at
+# twice the resolution for 200% screens, which a screen at 100% never reads.
+#   cmake -DPROGRAM=... -DRES=... -DDENSE_CARDS=res/cards/2x -P program_size.cmake
+file(SIZE ${PROGRAM} program)
+file(SIZE ${RES} res)
+# In a .res file each bitmap is its file without the 14-byte file header,
+# padded to 4 bytes, after a 32-byte entry header (ordinal type and name).
+file(GLOB pictures ${DENSE_CARDS}/*.bmp)
+set(dense 0)
+foreach(picture IN LISTS pictures)
+  file(SIZE ${picture} bytes)
+  math(EXPR dense "${dense} + 32 + ((${bytes} - 14 + 3) / 4) * 4")
+endforeach()
+list(LENGTH pictures count)
+math(EXPR without "${program} - ${dense}")
+function(mib bytes out)
+  math(EXPR tenths "(${bytes} * 10 + 524288) / 1048576")
+  math(EXPR whole "${tenths} / 10")
+  math(EXPR fraction "${tenths} % 10")
+  set(${out} "${whole}.${fraction} MiB" PARENT_SCOPE)
+endfunction()
+mib(${program} program_mib)
+mib(${res} res_mib)
+mib(${dense} dense_mib)
+mib(${without} without_mib)
+message("Program size:")
+message("  the program                      ${program} bytes (${program_mib})")
+message("  its resources                    ${res} bytes (${res_mib})")
+message("  of them the ${count} cards at 200%    ${dense} bytes (${dense_mib})")
+message("  the program without those        ${without} bytes (${without_mib})")
