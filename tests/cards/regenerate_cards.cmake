@@ -1,11 +1,11 @@
 # Regenerates every card into WORK and fails if any committed picture (of
 # either deck, 2x/ holding the one at twice the resolution), cards.rc or
 # cards2x.rc differs by a byte, or if the sets of pictures differ.
-# Exits with 77 (skipped) where no TeX is installed.
+# Where no TeX is installed it stops with a message that CTest counts as
+# a skip (cmake -P has no exit code of its own choosing before CMake 3.29).
 find_program(XELATEX xelatex)
 if(NOT XELATEX)
-  message("xelatex is not installed; cannot regenerate the cards")
-  cmake_language(EXIT 77)
+  message(FATAL_ERROR "xelatex is not installed; cannot regenerate the cards")
 endif()
 
 file(REMOVE_RECURSE ${WORK})

@@ -2,11 +2,11 @@
 # of a pixel and by several, and one that ends exactly at the margin: the
 # error must name how many pixels of the margin the line reaches into
 # (never 0), and a line that just fits must pass.
-# Exits with 77 (skipped) where no TeX is installed.
+# Where no TeX is installed it stops with a message that CTest counts as
+# a skip (cmake -P has no exit code of its own choosing before CMake 3.29).
 find_program(XELATEX xelatex)
 if(NOT XELATEX)
-  message("xelatex is not installed; cannot typeset the cards")
-  cmake_language(EXIT 77)
+  message(FATAL_ERROR "xelatex is not installed; cannot typeset the cards")
 endif()
 
 # start of the line (px) -> what the run must say; the line is 100 px wide
