@@ -23,24 +23,15 @@ void Canvas::set(int x, int y) {
     pixels_[static_cast<size_t>(y) * width_ + x] = 1;
 }
 
-void Canvas::fillRect(int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) set(x, y);
-}
-
-void Canvas::blit(const GlyphBitmap& glyph, int left, int top) {
-    for (int y = 0; y < glyph.height; ++y)
-        for (int x = 0; x < glyph.width; ++x)
-            if (glyph.at(x, y)) set(left + x, top + y);
-}
-
-void Canvas::drawLine(int x1, int y1, int x2, int y2, int pen) {
+std::vector<Pixel> linePixels(int x1, int y1, int x2, int y2, int pen) {
+    std::vector<Pixel> ink;
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        fillRect(x1, y1, x1 + pen, y1 + pen);
-        if (x1 == x2 && y1 == y2) return;
+        for (int y = y1; y < y1 + pen; ++y)
+            for (int x = x1; x < x1 + pen; ++x) ink.push_back({x, y});
+        if (x1 == x2 && y1 == y2) return ink;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x1 += sx; }
         if (e2 <= dx) { err += dx; y1 += sy; }

@@ -7,6 +7,10 @@
 
 namespace cardraster {
 
+struct Pixel {
+    int x = 0, y = 0;
+};
+
 // A monochrome glyph image placed relative to its pen origin.
 struct GlyphBitmap {
     int left = 0;    // columns from the pen origin to the image's left edge
@@ -27,13 +31,6 @@ public:
     bool ink(int x, int y) const;
     void set(int x, int y); // ignores pixels off the canvas
 
-    // Right and bottom are exclusive.
-    void fillRect(int left, int top, int right, int bottom);
-    void blit(const GlyphBitmap& glyph, int left, int top);
-    // A straight line drawn with a square pen `pen` pixels wide whose
-    // top-left corner follows the line.
-    void drawLine(int x1, int y1, int x2, int y2, int pen = 1);
-
     // Pixels drawn off the canvas are lost; this tells whether any were.
     bool clipped() const { return clipped_; }
 
@@ -42,5 +39,9 @@ private:
     std::vector<uint8_t> pixels_;
     bool clipped_ = false;
 };
+
+// The pixels of a straight line drawn with a square pen `pen` pixels wide
+// whose top-left corner follows the line.
+std::vector<Pixel> linePixels(int x1, int y1, int x2, int y2, int pen = 1);
 
 } // namespace cardraster

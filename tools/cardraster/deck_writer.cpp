@@ -1,7 +1,9 @@
 #include "deck_writer.h"
 
 #include "bmp_writer.h"
+#include "item_names.h"
 #include "page_rasterizer.h"
+#include "touching_ink.h"
 
 #include <cmath>
 
@@ -25,12 +27,14 @@ std::string pageProblem(const Page& page, const std::map<int, CardRow>& table, i
 DeckResult writeCardPictures(const Deck& deck, const std::map<int, CardRow>& table, const std::string& outputDir,
                              GlyphRenderer& glyphs, int scale) {
     DeckResult result;
+    ItemNames names(deck.fonts);
     for (const Page& page : deck.pages) {
         std::string problem = pageProblem(page, table, scale);
         if (problem.empty() && !result.typeset.insert(page.card).second) problem = "typeset twice";
         if (problem.empty()) {
             const CardRow& row = table.at(page.card);
-            const Canvas canvas = rasterizePage(page, row.width * scale, row.height * scale, glyphs, scale);
+            const DrawnPage drawn = drawPage(page, row.width * scale, row.height * scale, glyphs, scale);
+            const Canvas& canvas = drawn.canvas;
             if (canvas.clipped() && !page.mayBleed) {
                 problem = "ink runs off the page";
             } else {
@@ -39,6 +43,8 @@ DeckResult writeCardPictures(const Deck& deck, const std::map<int, CardRow>& tab
                 const BmpFormat format = scale == 1 ? BmpFormat{row.bitsPerPixel, static_cast<uint32_t>(row.coloursUsed)}
                                                     : BmpFormat{1, 0};
                 writeFile(outputDir + "/" + std::to_string(page.card) + ".bmp", encodeBmp(canvas, format));
+                for (const InkTouch& t : touchingInk(page, drawn, deck.fonts, glyphs, scale))
+                    result.touchingInk[page.card].push_back(names.touch(page, t));
             }
         }
         if (!problem.empty()) result.refused.push_back({page.card, problem});

@@ -22,6 +22,10 @@ struct RefusedCard {
 struct DeckResult {
     std::set<int> typeset;             // every card number found in the deck
     std::vector<RefusedCard> refused;  // in page order; their pictures are not written
+    // Cards whose picture shows ink of two marks touching where the style
+    // means them apart (touching_ink.h), one message per pair of marks.
+    // Their pictures are written.
+    std::map<int, std::vector<std::string>> touchingInk;
 };
 
 // Writes OUTPUT_DIR/NNN.bmp for every page that can be drawn. At a scale

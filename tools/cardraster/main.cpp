@@ -3,7 +3,8 @@
 // deck again at twice the resolution for 200% screens, into 2x/NNN.bmp,
 // listed in cards2x.rc. A card that cannot be drawn is named and the exit
 // status is 1, but only after every other card has been written, so that
-// authors can go on with the rest.
+// authors can go on with the rest. Ink of two marks touching where the
+// style keeps them apart is listed per card, with the marks and the pixel.
 //
 //   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR
 
@@ -52,8 +53,10 @@ void writeResourceList(const std::string& path, const DeckListing& listing, cons
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void report(const std::vector<RefusedCard>& refused, const char* deck) {
-    for (const RefusedCard& r : refused) std::cerr << "cardraster: card " << r.card << deck << ": " << r.reason << "\n";
+void report(const DeckResult& result, const char* deck) {
+    for (const RefusedCard& r : result.refused) std::cerr << "cardraster: card " << r.card << deck << ": " << r.reason << "\n";
+    for (const auto& [card, touches] : result.touchingInk)
+        for (const std::string& t : touches) std::cerr << "cardraster: card " << card << deck << ": " << t << "\n";
 }
 
 } // namespace
@@ -77,8 +80,8 @@ int main(int argc, char** argv) {
         const DeckResult twice = writeCardPictures(scaledDeck(deck, 2), table, doubleDir, doubleGlyphs, 2);
         writeResourceList(outDir + "/cards2x.rc", kDoubleListing, twice.typeset, table);
 
-        report(single.refused, "");
-        report(twice.refused, " (2x)");
+        report(single, "");
+        report(twice, " (2x)");
         if (const size_t refused = single.refused.size() + twice.refused.size()) {
             std::cerr << "cardraster: " << refused << " picture(s) refused, every other one written\n";
             return 1;

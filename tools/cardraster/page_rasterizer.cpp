@@ -14,7 +14,33 @@
 namespace cardraster {
 namespace {
 
+// Inks the canvas on behalf of one mark at a time and notes which pixels
+// each mark inked.
+class Pen {
+public:
+    Pen(DrawnPage& page) : page_(page) {}
+    void set(size_t item, int x, int y) {
+        page_.canvas.set(x, y);
+        if (x >= 0 && y >= 0 && x < page_.canvas.width() && y < page_.canvas.height())
+            page_.items[item].pixels.push_back({x, y});
+    }
+    void fillRect(size_t item, int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) set(item, x, y);
+    }
+    void blit(size_t item, const GlyphBitmap& glyph, int left, int top) {
+        for (int y = 0; y < glyph.height; ++y)
+            for (int x = 0; x < glyph.width; ++x)
+                if (glyph.at(x, y)) set(item, left + x, top + y);
+    }
+    const Canvas& canvas() const { return page_.canvas; }
+
+private:
+    DrawnPage& page_;
+};
+
 struct DrawnGlyph {
+    size_t item;               // index into DrawnPage::items
     const PlacedGlyph* placed;
     const RenderedGlyph* rendered;
     const GlyphBitmap* bitmap; // as drawn: the rendered one, or widened for fake bold
@@ -55,7 +81,7 @@ int leftmostInkColumn(const DrawnGlyph& g) {
 // A horizontal rule that continues a glyph's stroke (a radical's overbar,
 // an arrow's shaft) takes that stroke's rows, so that no one-pixel step
 // shows where they meet.
-void drawRule(Canvas& canvas, const PlacedRule& rule, const std::vector<DrawnGlyph>& drawn, int scale) {
+void drawRule(Pen& pen, size_t item, const PlacedRule& rule, const std::vector<DrawnGlyph>& drawn, int scale) {
     int left = snap(rule.x), right = snap(rule.x + rule.width);
     int top = snap(rule.y), bottom = snap(rule.y + rule.height);
     right = std::max(right, left + scale);
@@ -81,13 +107,14 @@ void drawRule(Canvas& canvas, const PlacedRule& rule, const std::vector<DrawnGly
             }
         }
     }
-    canvas.fillRect(left, top, right, bottom);
+    pen.fillRect(item, left, top, right, bottom);
 }
 
 // Pieces of an assembled delimiter touch or overlap in the design; after
 // hinting each piece alone they can leave a gap, which is bridged here by
 // continuing the strokes that both pieces share.
-void joinStackedPieces(Canvas& canvas, const std::vector<DrawnGlyph>& drawn) {
+void joinStackedPieces(Pen& pen, const std::vector<DrawnGlyph>& drawn) {
+    const Canvas& canvas = pen.canvas();
     std::map<std::pair<int, double>, std::vector<const DrawnGlyph*>> columns;
     for (const DrawnGlyph& g : drawn) columns[{g.placed->font, g.placed->x}].push_back(&g);
     for (auto& [key, pieces] : columns) {
@@ -108,7 +135,7 @@ void joinStackedPieces(Canvas& canvas, const std::vector<DrawnGlyph>& drawn) {
                 const bool above = canvas.ink(x, gapTop - 1) && x >= upper.left && x < upper.left + ub.width;
                 const bool below = canvas.ink(x, gapBottom) && x >= lower.left && x < lower.left + lb.width;
                 if (above && below)
-                    for (int y = gapTop; y < gapBottom; ++y) canvas.set(x, y);
+                    for (int y = gapTop; y < gapBottom; ++y) pen.set(upper.item, x, y);
             }
         }
     }
@@ -116,28 +143,43 @@ void joinStackedPieces(Canvas& canvas, const std::vector<DrawnGlyph>& drawn) {
 
 } // namespace
 
-Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& glyphs, int scale) {
-    Canvas canvas(width, height);
+DrawnPage drawPage(const Page& page, int width, int height, GlyphRenderer& glyphs, int scale) {
+    DrawnPage out{Canvas(width, height), {}};
+    const size_t firstRule = page.glyphs.size(), firstLine = firstRule + page.rules.size();
+    for (size_t i = 0; i < page.glyphs.size(); ++i) out.items.push_back({{PageItem::Kind::Glyph, i}, {}});
+    for (size_t i = 0; i < page.rules.size(); ++i) out.items.push_back({{PageItem::Kind::Rule, i}, {}});
+    for (size_t i = 0; i < page.lines.size(); ++i) out.items.push_back({{PageItem::Kind::Line, i}, {}});
+    Pen pen(out);
     std::vector<DrawnGlyph> drawn;
     drawn.reserve(page.glyphs.size());
     for (const GlyphOnCanvas& g : placeGlyphs(page.glyphs, glyphs)) {
-        canvas.blit(g.rendered->bitmap, g.left, g.top);
-        drawn.push_back({g.placed, g.rendered, &g.rendered->bitmap, g.left, g.top});
+        const auto item = static_cast<size_t>(g.placed - page.glyphs.data());
+        pen.blit(item, g.rendered->bitmap, g.left, g.top);
+        drawn.push_back({item, g.placed, g.rendered, &g.rendered->bitmap, g.left, g.top});
     }
     // Fake bold goes on once every glyph is down, so that it keeps the
     // white between a glyph and its neighbours as well as inside it.
-    const Canvas plain = canvas;
+    const Canvas plain = out.canvas;
     std::deque<GlyphBitmap> widened;
     for (DrawnGlyph& d : drawn) {
         if (d.rendered->boldShift == 0) continue;
         const auto around = [&](int x, int y) { return plain.ink(d.left + x, d.top + y); };
         d.bitmap = &widened.emplace_back(embolden(*d.bitmap, d.rendered->boldShift, around));
-        canvas.blit(*d.bitmap, d.left, d.top);
+        out.items[d.item].pixels.clear();
+        pen.blit(d.item, *d.bitmap, d.left, d.top);
     }
-    joinStackedPieces(canvas, drawn);
-    for (const PlacedRule& rule : page.rules) drawRule(canvas, rule, drawn, scale);
-    for (const PlacedLine& l : page.lines) canvas.drawLine(snap(l.x1), snap(l.y1), snap(l.x2), snap(l.y2), scale);
-    return canvas;
+    joinStackedPieces(pen, drawn);
+    for (size_t i = 0; i < page.rules.size(); ++i) drawRule(pen, firstRule + i, page.rules[i], drawn, scale);
+    for (size_t i = 0; i < page.lines.size(); ++i) {
+        const PlacedLine& l = page.lines[i];
+        for (const Pixel& p : linePixels(snap(l.x1), snap(l.y1), snap(l.x2), snap(l.y2), scale))
+            pen.set(firstLine + i, p.x, p.y);
+    }
+    return out;
+}
+
+Canvas rasterizePage(const Page& page, int width, int height, GlyphRenderer& glyphs, int scale) {
+    return drawPage(page, width, height, glyphs, scale).canvas;
 }
 
 } // namespace cardraster
