@@ -60,4 +60,26 @@ TEST(DeckWriter, WritesEveryGoodCardAndNamesEachBadOne) {
     std::filesystem::remove_all(dir);
 }
 
+// Touching ink does not keep the picture from being written: the author
+// looks at it. Two rules 0.4 px apart come out on neighbouring rows.
+TEST(DeckWriter, NamesACardWhoseInkTouchesAndWritesItsPicture) {
+    const auto dir = std::filesystem::temp_directory_path() / ("deck_writer_touch_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::map<int, CardRow> table;
+    for (int n : {1, 2}) table[n] = {n, 20, 10, 1, 0, "menu"};
+    Deck deck;
+    deck.pages.push_back(pageWithRule(1, 2));
+    deck.pages.push_back(pageWithRule(2, 2));
+    deck.pages.back().rules = {{2, 4, 5, 0.6}, {2, 5, 5, 0.6}};
+    GlyphRenderer glyphs(deck.fonts);
+    const DeckResult result = writeCardPictures(deck, table, dir.string(), glyphs);
+    EXPECT_TRUE(result.refused.empty());
+    const std::map<int, std::vector<std::string>> expected{
+        {2, {"ink touches at (2,4): rule 5.0x0.6 at (2.0,4.0) and rule 5.0x0.6 at (2.0,5.0), 0.4 px apart in the design"}}};
+    EXPECT_EQ(result.touchingInk, expected);
+    EXPECT_TRUE(std::filesystem::exists(dir / "2.bmp"));
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace

@@ -3,15 +3,18 @@
 // deck again at twice the resolution for 200% screens, into 2x/NNN.bmp,
 // listed in cards2x.rc. A card that cannot be drawn is named and the exit
 // status is 1, but only after every other card has been written, so that
-// authors can go on with the rest. Ink of two marks touching where the
-// style keeps them apart is listed per card, with the marks and the pixel.
+// authors can go on with the rest. So is a card whose ink of two marks
+// touches where the style keeps them apart, with the marks and the pixel
+// (its picture is written), unless KNOWN_TOUCHING_INK lists it
+// (known_touching_ink.h).
 //
-//   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR
+//   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR [KNOWN_TOUCHING_INK]
 
 #include "card_table.h"
 #include "deck_scaling.h"
 #include "deck_writer.h"
 #include "glyph_renderer.h"
+#include "known_touching_ink.h"
 #include "xdv_reader.h"
 
 #include <algorithm>
@@ -53,23 +56,29 @@ void writeResourceList(const std::string& path, const DeckListing& listing, cons
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void report(const DeckResult& result, const char* deck) {
+// Names the deck's refused cards and its faults of touching ink; returns
+// how many cards or list entries are at fault.
+size_t report(const DeckResult& result, const KnownTouchingInk& known, int scale, const char* deck) {
     for (const RefusedCard& r : result.refused) std::cerr << "cardraster: card " << r.card << deck << ": " << r.reason << "\n";
-    for (const auto& [card, touches] : result.touchingInk)
-        for (const std::string& t : touches) std::cerr << "cardraster: card " << card << deck << ": " << t << "\n";
+    const TouchingInkVerdict touching = judgeTouchingInk(result.touchingInk, known, scale, deck);
+    for (const std::string& f : touching.faults) std::cerr << "cardraster: " << f << "\n";
+    if (touching.known > 0)
+        std::cerr << "cardraster: " << touching.known << " card(s)" << deck << " on the list of known touching ink\n";
+    return result.refused.size() + touching.faults.size();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv OUTPUT_DIR\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv OUTPUT_DIR [KNOWN_TOUCHING_INK]\n";
         return 2;
     }
     try {
         const Deck deck = readXdvFile(argv[1]);
         const auto table = readCardTable(argv[2]);
         const std::string outDir = argv[3];
+        const KnownTouchingInk known = argc == 5 ? readKnownTouchingInk(argv[4]) : KnownTouchingInk{};
         GlyphRenderer glyphs(deck.fonts);
         const DeckResult single = writeCardPictures(deck, table, outDir, glyphs);
         writeResourceList(outDir + "/cards.rc", kSingleListing, single.typeset, table);
@@ -80,10 +89,8 @@ int main(int argc, char** argv) {
         const DeckResult twice = writeCardPictures(scaledDeck(deck, 2), table, doubleDir, doubleGlyphs, 2);
         writeResourceList(outDir + "/cards2x.rc", kDoubleListing, twice.typeset, table);
 
-        report(single, "");
-        report(twice, " (2x)");
-        if (const size_t refused = single.refused.size() + twice.refused.size()) {
-            std::cerr << "cardraster: " << refused << " picture(s) refused, every other one written\n";
+        if (report(single, known, 1, "") + report(twice, known, 2, " (2x)") > 0) {
+            std::cerr << "cardraster: cards at fault, named above; every picture not refused is written\n";
             return 1;
         }
     } catch (const std::exception& e) {

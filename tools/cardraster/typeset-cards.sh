@@ -44,7 +44,12 @@ fi
 # Overfull boxes mean something was squeezed or pushed off its place.
 grep -A2 '^Overfull' "$work/deck.log" >&2 || true
 t1=$(now)
-"$raster" "$work/deck.xdv" "$cards/cards.tsv" "$out"
+known="$cards/known-touching-ink.txt"
+if [ -e "$known" ]; then
+    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$out" "$known"
+else
+    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$out"
+fi
 t2=$(now)
 
 if $times; then
