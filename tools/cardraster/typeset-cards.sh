@@ -43,6 +43,8 @@ if ! (cd "$work" && TEXINPUTS="$cards:" xelatex -no-pdf -interaction=nonstopmode
 fi
 # Overfull boxes mean something was squeezed or pushed off its place.
 grep -A2 '^Overfull' "$work/deck.log" >&2 || true
+# House rules the style checks but does not enforce yet.
+grep '^Package quilane-card Warning' "$work/deck.log" | sort -u >&2 || true
 t1=$(now)
 known="$cards/known-touching-ink.txt"
 if [ -e "$known" ]; then
