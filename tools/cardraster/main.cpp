@@ -1,15 +1,18 @@
 // cardraster: turns every page of a typeset card deck (XDV) into its
 // card picture NNN.bmp, and lists the pictures in cards.rc; then draws the
 // deck again at twice the resolution for 200% screens, into 2x/NNN.bmp,
-// listed in cards2x.rc. A card that cannot be drawn is named and the exit
-// status is 1, but only after every other card has been written, so that
-// authors can go on with the rest.
+// listed in cards2x.rc, and records the glyphs both decks draw in
+// glyphs-drawn.tsv. Glyphs that HAND_GLYPHS.txt has a picture for are drawn
+// from it. A card that cannot be drawn is named and the exit status is 1,
+// but only after every other card has been written, so that authors can go
+// on with the rest.
 //
-//   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR
+//   cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR
 
 #include "card_table.h"
 #include "deck_scaling.h"
 #include "deck_writer.h"
+#include "glyph_census.h"
 #include "glyph_renderer.h"
 #include "xdv_reader.h"
 
@@ -52,6 +55,12 @@ void writeResourceList(const std::string& path, const DeckListing& listing, cons
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+void writeCensus(const std::string& path, const Deck& deck) {
+    std::ofstream out(path, std::ios::trunc);
+    out << glyphCensus(deck, 1) << glyphCensus(deck, 2);
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
 void report(const std::vector<RefusedCard>& refused, const char* deck) {
     for (const RefusedCard& r : refused) std::cerr << "cardraster: card " << r.card << deck << ": " << r.reason << "\n";
 }
@@ -59,23 +68,25 @@ void report(const std::vector<RefusedCard>& refused, const char* deck) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv OUTPUT_DIR\n";
+    if (argc != 5) {
+        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR\n";
         return 2;
     }
     try {
         const Deck deck = readXdvFile(argv[1]);
         const auto table = readCardTable(argv[2]);
-        const std::string outDir = argv[3];
-        GlyphRenderer glyphs(deck.fonts);
+        const HandGlyphs hand = HandGlyphs::read(argv[3]);
+        const std::string outDir = argv[4];
+        GlyphRenderer glyphs(deck.fonts, 1, hand);
         const DeckResult single = writeCardPictures(deck, table, outDir, glyphs);
         writeResourceList(outDir + "/cards.rc", kSingleListing, single.typeset, table);
 
         const std::string doubleDir = outDir + "/2x";
         std::filesystem::create_directories(doubleDir);
-        GlyphRenderer doubleGlyphs(deck.fonts, 2);
+        GlyphRenderer doubleGlyphs(deck.fonts, 2, hand);
         const DeckResult twice = writeCardPictures(scaledDeck(deck, 2), table, doubleDir, doubleGlyphs, 2);
         writeResourceList(outDir + "/cards2x.rc", kDoubleListing, twice.typeset, table);
+        writeCensus(outDir + "/glyphs-drawn.tsv", deck);
 
         report(single.refused, "");
         report(twice.refused, " (2x)");

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Typesets every card source in CARDS_DIR in one XeLaTeX run and turns the
 # pages into CARDS_DIR-style pictures in OUTPUT_DIR, with cards.rc, and
-# into pictures at twice the resolution in OUTPUT_DIR/2x, with cards2x.rc.
+# into pictures at twice the resolution in OUTPUT_DIR/2x, with cards2x.rc;
+# glyphs that CARDS_DIR/hand-made-glyphs.txt draws are taken from there.
 #
 #   typeset-cards.sh [--times] CARDS_DIR OUTPUT_DIR CARDRASTER
 #
@@ -44,7 +45,7 @@ fi
 # Overfull boxes mean something was squeezed or pushed off its place.
 grep -A2 '^Overfull' "$work/deck.log" >&2 || true
 t1=$(now)
-"$raster" "$work/deck.xdv" "$cards/cards.tsv" "$out"
+"$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out"
 t2=$(now)
 
 if $times; then
