@@ -1,6 +1,7 @@
 # Regenerates every card into WORK and fails if any committed picture (of
-# either deck, 2x/ holding the one at twice the resolution), cards.rc or
-# cards2x.rc differs by a byte, or if the sets of pictures differ.
+# either deck, 2x/ holding the one at twice the resolution), cards.rc,
+# cards2x.rc or the record of glyphs drawn differs by a byte, or if the
+# sets of pictures differ.
 # Where no TeX is installed it stops with a message that CTest counts as
 # a skip (cmake -P has no exit code of its own choosing before CMake 3.29).
 find_program(XELATEX xelatex)
@@ -22,7 +23,7 @@ if(NOT committed STREQUAL regenerated)
   message(FATAL_ERROR "pictures differ in number: committed ${committed}, regenerated ${regenerated}")
 endif()
 set(stale "")
-foreach(name IN LISTS committed ITEMS cards.rc cards2x.rc)
+foreach(name IN LISTS committed ITEMS cards.rc cards2x.rc glyphs-drawn.tsv)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${CARDS}/${name} ${WORK}/${name}
                   RESULT_VARIABLE differs)
   if(differs)

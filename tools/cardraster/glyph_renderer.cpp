@@ -87,6 +87,11 @@ bool isAlphanumeric(FT_ULong code) {
            (code >= 0x2100 && code <= 0x214F) || (code >= 0x1D400 && code <= 0x1D7FF);
 }
 
+struct HandGlyph {
+    const GlyphBitmap* bitmap = nullptr;
+    bool drawnBold = false;
+};
+
 } // namespace
 
 struct GlyphRenderer::Impl {
@@ -99,6 +104,9 @@ struct GlyphRenderer::Impl {
     std::vector<bool> movesInk;    // hinting shifts ink off the design's place
     std::map<int, std::set<uint16_t>> alphanumerics; // per font, glyphs of letters and digits
     std::map<std::pair<int, uint16_t>, RenderedGlyph> cache;
+    HandGlyphs hand;
+    // Per font, the hand-made pictures of its glyphs at its size and weight.
+    std::vector<std::map<uint16_t, HandGlyph>> handMade;
 
     FT_Face face(int font) {
         if (faces[font]) return faces[font];
@@ -139,11 +147,25 @@ struct GlyphRenderer::Impl {
         // A face's own hinting fits glyphs to whole-pixel advances, moving
         // ink by up to a pixel; strikes are placed by alignToOutline.
         movesInk[font] = !autohinted && !FT_HAS_FIXED_SIZES(face);
+        if (!transformed(font)) findHandMade(font, face, ppem);
         faces[font] = face;
         return face;
     }
 
     bool transformed(int font) const { return fonts[font].extend != 1.0 || fonts[font].slant != 0.0; }
+
+    // A picture drawn for fake bold is taken as it is; for a fake bold
+    // font without one, the regular picture is widened like any glyph.
+    void findHandMade(int font, FT_Face face, double ppem) {
+        const std::string& path = fonts[font].path;
+        const bool bold = fonts[font].embolden > 0;
+        for (const auto& [key, bitmap] : hand.forFace(path.substr(path.find_last_of('/') + 1), pixelSize100(ppem))) {
+            const auto glyph = static_cast<uint16_t>(FT_Get_Char_Index(face, key.code));
+            if (glyph == 0 || (key.bold && !bold)) continue;
+            HandGlyph& entry = handMade[font][glyph];
+            if (!entry.bitmap || key.bold) entry = {bitmap, key.bold};
+        }
+    }
 
     // Where one-bit hinting gives uneven stems, letters and digits are
     // fitted only vertically and every vertical stroke narrowed, which
@@ -201,7 +223,11 @@ struct GlyphRenderer::Impl {
         RenderedGlyph out;
         out.outline = designBox(f, glyph);
         bool fromStrike = false;
-        if (!transformed(font) && FT_HAS_FIXED_SIZES(f)) {
+        const auto handMadeGlyph = handMade[font].find(glyph);
+        const bool byHand = handMadeGlyph != handMade[font].end();
+        if (byHand) {
+            out.bitmap = *handMadeGlyph->second.bitmap;
+        } else if (!transformed(font) && FT_HAS_FIXED_SIZES(f)) {
             check(FT_Load_Glyph(f, glyph, FT_LOAD_TARGET_MONO), "load glyph");
             fromStrike = f->glyph->format == FT_GLYPH_FORMAT_BITMAP;
             if (fromStrike) {
@@ -209,7 +235,7 @@ struct GlyphRenderer::Impl {
                 alignToOutline(out.bitmap, renderOutline(font, glyph, false));
             }
         }
-        if (!fromStrike) out.bitmap = renderOutline(font, glyph, hasThinnedStems(font, glyph));
+        if (!fromStrike && !byHand) out.bitmap = renderOutline(font, glyph, hasThinnedStems(font, glyph));
         const InkBox ink = inkBox(out.bitmap);
         if (movesInk[font] && !ink.empty())
             out.inkOffset = (out.outline.xMin + out.outline.xMax) / 2 - (out.bitmap.left + (ink.left + ink.right + 1) / 2.0);
@@ -217,13 +243,14 @@ struct GlyphRenderer::Impl {
         // The page draws it, as it depends on the neighbours' ink. It is
         // rounded at one pixel per big point and then scaled, so that bold
         // stands out from regular as much at every scale.
-        if (fonts[font].embolden > 0)
+        if (fonts[font].embolden > 0 && !(byHand && handMadeGlyph->second.drawnBold))
             out.boldShift = std::max(1, snap(fonts[font].embolden * fonts[font].sizeBp / 100.0)) * scale;
         return out;
     }
 };
 
-GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts, int scale) : impl_(std::make_unique<Impl>()) {
+GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts, int scale, HandGlyphs hand)
+    : impl_(std::make_unique<Impl>()) {
     if (scale < 1) throw std::runtime_error("scale below one pixel per big point");
     check(FT_Init_FreeType(&impl_->library), "FreeType init");
     // The classic interpreter runs the fonts' own black-and-white hinting.
@@ -235,6 +262,8 @@ GlyphRenderer::GlyphRenderer(const std::vector<NativeFont>& fonts, int scale) : 
     impl_->hinting.assign(fonts.size(), 0);
     impl_->thinStems.assign(fonts.size(), false);
     impl_->movesInk.assign(fonts.size(), false);
+    impl_->hand = std::move(hand);
+    impl_->handMade.assign(fonts.size(), {});
 }
 
 GlyphRenderer::~GlyphRenderer() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "hand_glyphs.h"
 #include "page.h"
 
 #include <map>
@@ -31,8 +32,9 @@ struct RenderedGlyph {
 class GlyphRenderer {
 public:
     // Draws the fonts at `scale` pixels per big point: at 2 each glyph is
-    // hinted afresh at twice its size, not enlarged.
-    explicit GlyphRenderer(const std::vector<NativeFont>& fonts, int scale = 1);
+    // hinted afresh at twice its size, not enlarged. A glyph that `hand`
+    // has a picture for at its pixel size is drawn from that picture.
+    explicit GlyphRenderer(const std::vector<NativeFont>& fonts, int scale = 1, HandGlyphs hand = {});
     ~GlyphRenderer();
     GlyphRenderer(const GlyphRenderer&) = delete;
     GlyphRenderer& operator=(const GlyphRenderer&) = delete;

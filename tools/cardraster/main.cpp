@@ -1,18 +1,20 @@
 // cardraster: turns every page of a typeset card deck (XDV) into its
 // card picture NNN.bmp, and lists the pictures in cards.rc; then draws the
 // deck again at twice the resolution for 200% screens, into 2x/NNN.bmp,
-// listed in cards2x.rc. A card that cannot be drawn is named and the exit
-// status is 1, but only after every other card has been written, so that
-// authors can go on with the rest. So is a card whose ink of two marks
-// touches where the style keeps them apart, with the marks and the pixel
-// (its picture is written), unless KNOWN_TOUCHING_INK lists it
-// (known_touching_ink.h).
+// listed in cards2x.rc, and records the glyphs both decks draw in
+// glyphs-drawn.tsv. Glyphs that HAND_GLYPHS.txt has a picture for are drawn
+// from it. A card that cannot be drawn is named and the exit status is 1,
+// but only after every other card has been written, so that authors can go
+// on with the rest. So is a card whose ink of two marks touches where the
+// style keeps them apart, with the marks and the pixel (its picture is
+// written), unless KNOWN_TOUCHING_INK lists it (known_touching_ink.h).
 //
-//   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR [KNOWN_TOUCHING_INK]
+//   cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]
 
 #include "card_table.h"
 #include "deck_scaling.h"
 #include "deck_writer.h"
+#include "glyph_census.h"
 #include "glyph_renderer.h"
 #include "known_touching_ink.h"
 #include "xdv_reader.h"
@@ -56,6 +58,12 @@ void writeResourceList(const std::string& path, const DeckListing& listing, cons
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+void writeCensus(const std::string& path, const Deck& deck) {
+    std::ofstream out(path, std::ios::trunc);
+    out << glyphCensus(deck, 1) << glyphCensus(deck, 2);
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
 // Names the deck's refused cards and its faults of touching ink; returns
 // how many cards or list entries are at fault.
 size_t report(const DeckResult& result, const KnownTouchingInk& known, int scale, const char* deck) {
@@ -70,24 +78,26 @@ size_t report(const DeckResult& result, const KnownTouchingInk& known, int scale
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
-        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv OUTPUT_DIR [KNOWN_TOUCHING_INK]\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]\n";
         return 2;
     }
     try {
         const Deck deck = readXdvFile(argv[1]);
         const auto table = readCardTable(argv[2]);
-        const std::string outDir = argv[3];
-        const KnownTouchingInk known = argc == 5 ? readKnownTouchingInk(argv[4]) : KnownTouchingInk{};
-        GlyphRenderer glyphs(deck.fonts);
+        const HandGlyphs hand = HandGlyphs::read(argv[3]);
+        const std::string outDir = argv[4];
+        const KnownTouchingInk known = argc == 6 ? readKnownTouchingInk(argv[5]) : KnownTouchingInk{};
+        GlyphRenderer glyphs(deck.fonts, 1, hand);
         const DeckResult single = writeCardPictures(deck, table, outDir, glyphs);
         writeResourceList(outDir + "/cards.rc", kSingleListing, single.typeset, table);
 
         const std::string doubleDir = outDir + "/2x";
         std::filesystem::create_directories(doubleDir);
-        GlyphRenderer doubleGlyphs(deck.fonts, 2);
+        GlyphRenderer doubleGlyphs(deck.fonts, 2, hand);
         const DeckResult twice = writeCardPictures(scaledDeck(deck, 2), table, doubleDir, doubleGlyphs, 2);
         writeResourceList(outDir + "/cards2x.rc", kDoubleListing, twice.typeset, table);
+        writeCensus(outDir + "/glyphs-drawn.tsv", deck);
 
         if (report(single, known, 1, "") + report(twice, known, 2, " (2x)") > 0) {
             std::cerr << "cardraster: cards at fault, named above; every picture not refused is written\n";

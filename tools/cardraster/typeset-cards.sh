@@ -1,7 +1,8 @@
 #!/bin/sh
 # Typesets every card source in CARDS_DIR in one XeLaTeX run and turns the
 # pages into CARDS_DIR-style pictures in OUTPUT_DIR, with cards.rc, and
-# into pictures at twice the resolution in OUTPUT_DIR/2x, with cards2x.rc.
+# into pictures at twice the resolution in OUTPUT_DIR/2x, with cards2x.rc;
+# glyphs that CARDS_DIR/hand-made-glyphs.txt draws are taken from there.
 #
 #   typeset-cards.sh [--times] CARDS_DIR OUTPUT_DIR CARDRASTER
 #
@@ -48,9 +49,9 @@ grep '^Package quilane-card Warning' "$work/deck.log" | sort -u >&2 || true
 t1=$(now)
 known="$cards/known-touching-ink.txt"
 if [ -e "$known" ]; then
-    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$out" "$known"
+    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out" "$known"
 else
-    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$out"
+    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out"
 fi
 t2=$(now)
 

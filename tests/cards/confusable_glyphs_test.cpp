@@ -1,0 +1,322 @@
+// Glyphs a reader must tell apart stay apart at every size and weight the
+// decks draw them (res/cards/glyphs-drawn.tsv), as the page rasterizer
+// draws them with the deck's hand-made glyphs: two letters of a confusable
+// pair differ in enough pixels however one is shifted over the other;
+// glyphs keep the design's counters (π stays open, 6 has one) and separate
+// pieces (the two ticks of ″, the tilde of ≅ above its bars); × stays
+// symmetric, unlike a letter x of the same skeleton; arrows end in a head whose barbs stand
+// clear of the shaft. A fixture of the faces' own bitmaps at the sizes
+// that had these faults shows that each check catches its fault.
+#include "hand_glyphs.h"
+#include "page_rasterizer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace cardraster;
+
+const std::string kFonts = "/usr/share/fonts/truetype/dejavu/";
+const std::string kMath = kFonts + "DejaVuMathTeXGyre.ttf";
+const std::string kSerif = kFonts + "DejaVuSerif.ttf";
+
+struct Member {
+    std::string face;
+    char32_t code;
+};
+
+struct Pair {
+    Member a, b;
+    const char* what;
+};
+
+const Pair kConfusable[] = {
+    {{kMath, U'\U0001D45B'}, {kMath, U'\U0001D70B'}, "italic n and pi"},
+    {{kMath, U'\U0001D45B'}, {kMath, U'∩'}, "italic n and intersection"},
+    {{kMath, U'\U0001D45F'}, {kMath, U'Γ'}, "italic r and Gamma"},
+    {{kMath, U'\U0001D44E'}, {kMath, U'\U0001D6FC'}, "italic a and alpha"},
+    {{kMath, U'\U0001D44E'}, {kMath, U'\U0001D70E'}, "italic a and sigma"},
+    {{kMath, U'\U0001D459'}, {kMath, U'\U0001D43C'}, "italic l and I"},
+};
+
+// How many of something a glyph's design has.
+struct Count {
+    Member glyph;
+    int count;
+};
+
+// Counters: white regions of two pixels or more that ink encloses (one
+// pixel of white where two strokes meet is no counter a reader sees).
+const Count kCounters[] = {
+    {{kMath, U'\U0001D70B'}, 0}, {{kMath, U'\U0001D45B'}, 0}, {{kMath, U'\U0001D45A'}, 0},
+    {{kMath, U'6'}, 1},          {{kSerif, U'6'}, 1},         {{kMath, U'\U0001D44E'}, 1},
+};
+
+// Pieces: ink regions apart from each other, diagonal neighbours joined.
+const Count kPieces[] = {
+    {{kMath, U'″'}, 2}, {{kMath, U'≅'}, 3}, {{kMath, U'≃'}, 2}, {{kMath, U'='}, 2},
+};
+
+const Member kSymmetric[] = {{kMath, U'×'}, {kSerif, U'×'}};
+
+const Member kArrows[] = {{kMath, U'→'}, {kMath, U'\u20D7'}};
+
+// One line of the record of glyphs drawn.
+struct Drawn {
+    NativeFont font;
+    int scale = 1;
+    char32_t code = 0;
+};
+
+std::vector<Drawn> readCensus(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<Drawn> drawn;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream row(line);
+        Drawn d;
+        unsigned glyph = 0;
+        std::string code;
+        row >> d.font.path >> d.font.faceIndex >> d.font.sizeBp >> d.scale >> d.font.extend >> d.font.slant >>
+            d.font.embolden >> glyph >> code;
+        if (code.rfind("U+", 0) == 0) d.code = static_cast<char32_t>(std::stoul(code.substr(2), nullptr, 16));
+        drawn.push_back(d);
+    }
+    return drawn;
+}
+
+// Ink of one glyph drawn alone on a page, pen at the origin.
+using Ink = std::set<std::pair<int, int>>;
+
+class Drawing {
+public:
+    Drawing() { FT_Init_FreeType(&library_); }
+    ~Drawing() { FT_Done_FreeType(library_); }
+
+    Ink draw(const Member& m, const Drawn& as, const HandGlyphs& hand) {
+        NativeFont font = as.font;
+        font.path = m.face;
+        FT_Face face;
+        if (FT_New_Face(library_, m.face.c_str(), 0, &face)) return {};
+        const auto glyph = static_cast<uint16_t>(FT_Get_Char_Index(face, m.code));
+        FT_Done_Face(face);
+        if (glyph == 0) return {};
+        // The page holds the glyph at a whole pixel, as much room around it
+        // as its size, so that nothing is clipped.
+        const int room = static_cast<int>(font.sizeBp * as.scale) * 2, size = room * 2;
+        Page page;
+        page.glyphs.push_back({0, glyph, double(room), double(room)});
+        GlyphRenderer renderer({font}, as.scale, hand);
+        const Canvas c = rasterizePage(page, size, size, renderer, as.scale);
+        Ink ink;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (c.ink(x, y)) ink.emplace(x - room, y - room);
+        return ink;
+    }
+
+private:
+    FT_Library library_;
+};
+
+// Pixels in which the two differ, with b shifted to where it is most like
+// a: two columns either way, a row up or down (both stand on the baseline).
+int leastDifference(const Ink& a, const Ink& b) {
+    int least = static_cast<int>(a.size() + b.size());
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            int same = 0;
+            for (auto [x, y] : b) same += static_cast<int>(a.count({x + dx, y + dy}));
+            least = std::min(least, static_cast<int>(a.size() + b.size()) - 2 * same);
+        }
+    return least;
+}
+
+// Clearly different: apart in three pixels for every four of the em, at
+// least 4. The faces' own n and π differ in 4 pixels at 9 px, 7 at 10 px.
+bool clearlyDifferent(const Ink& a, const Ink& b, double pixelSize) {
+    const int d = leastDifference(a, b);
+    return d >= 4 && d >= 0.75 * pixelSize;
+}
+
+// Regions of ink (pieces) or of enclosed white (counters) of at least
+// `least` pixels; ink joins diagonally, white only edge to edge, so that
+// white never leaks through a diagonal join of two strokes.
+int regions(const Ink& ink, bool ofInk, size_t least) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (auto [x, y] : ink) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    std::set<std::pair<int, int>> seen;
+    int count = 0;
+    for (int y = top - 1; y <= bottom + 1; ++y)
+        for (int x = left - 1; x <= right + 1; ++x) {
+            if (ink.count({x, y}) != (ofInk ? 1u : 0u) || !seen.insert({x, y}).second) continue;
+            bool outside = false;
+            std::vector<std::pair<int, int>> todo{{x, y}}, region;
+            while (!todo.empty()) {
+                const auto p = todo.back();
+                todo.pop_back();
+                region.push_back(p);
+                if (p.first < left || p.first > right || p.second < top || p.second > bottom) outside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if ((dx == 0 && dy == 0) || (!ofInk && dx != 0 && dy != 0)) continue;
+                        const std::pair<int, int> n{p.first + dx, p.second + dy};
+                        if (n.first < left - 1 || n.first > right + 1 || n.second < top - 1 || n.second > bottom + 1)
+                            continue;
+                        if (ink.count(n) == (ofInk ? 1u : 0u) && seen.insert(n).second) todo.push_back(n);
+                    }
+            }
+            if ((ofInk || !outside) && region.size() >= least) ++count;
+        }
+    return count;
+}
+
+int counters(const Ink& ink) { return regions(ink, false, 2); }
+int pieces(const Ink& ink) { return regions(ink, true, 1); }
+
+bool symmetric(const Ink& ink) {
+    int left = ink.begin()->first, right = left, top = ink.begin()->second, bottom = top;
+    for (auto [x, y] : ink) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    for (auto [x, y] : ink)
+        if (!ink.count({left + right - x, y}) || !ink.count({x, top + bottom - y})) return false;
+    return true;
+}
+
+// A head is the ink of the rightmost columns beyond the shaft's rows: its
+// barbs reach two pixels above and below the shaft (the leftmost column's
+// ink), and they sweep back, their ends two columns left of the tip.
+bool hasArrowHead(const Ink& ink) {
+    if (ink.empty()) return false;
+    int left = ink.begin()->first, right = left;
+    for (auto [x, y] : ink) left = std::min(left, x), right = std::max(right, x);
+    int shaftTop = 1 << 20, shaftBottom = -(1 << 20), headTop = shaftTop, headBottom = shaftBottom;
+    int topEnd = 0, bottomEnd = 0;
+    for (auto [x, y] : ink)
+        if (x == left) shaftTop = std::min(shaftTop, y), shaftBottom = std::max(shaftBottom, y);
+    for (auto [x, y] : ink) {
+        if (y < headTop || (y == headTop && x < topEnd)) headTop = y, topEnd = x;
+        if (y > headBottom || (y == headBottom && x < bottomEnd)) headBottom = y, bottomEnd = x;
+    }
+    return shaftTop - headTop >= 2 && headBottom - shaftBottom >= 2 && right - topEnd >= 2 && right - bottomEnd >= 2;
+}
+
+std::string describe(const Member& m, const Drawn& as) {
+    char s[160];
+    std::snprintf(s, sizeof s, "%s U+%04X at %.2f px, scale %d%s", std::filesystem::path(m.face).filename().c_str(),
+                  static_cast<unsigned>(m.code), as.font.sizeBp, as.scale, as.font.embolden > 0 ? ", bold" : "");
+    return s;
+}
+
+bool drawnAs(const Drawn& d, const Member& m) { return d.font.path == m.face && d.code == m.code; }
+
+// Every fault found in the record: a line each.
+std::vector<std::string> faults(const std::vector<Drawn>& census, const HandGlyphs& hand) {
+    Drawing drawing;
+    std::vector<std::string> found;
+    for (const Drawn& d : census) {
+        for (const Pair& p : kConfusable) {
+            if (!drawnAs(d, p.a) && !drawnAs(d, p.b)) continue;
+            const Ink a = drawing.draw(p.a, d, hand), b = drawing.draw(p.b, d, hand);
+            if (!a.empty() && !b.empty() && !clearlyDifferent(a, b, d.font.sizeBp * d.scale))
+                found.push_back(std::string(p.what) + ": " + describe(p.a, d) + " differ in " +
+                                std::to_string(leastDifference(a, b)) + " pixels");
+        }
+        const auto countAll = [&](const auto& table, int (*measure)(const Ink&), const char* what) {
+            for (const Count& c : table)
+                if (drawnAs(d, c.glyph)) {
+                    const int n = measure(drawing.draw(c.glyph, d, hand));
+                    if (n != c.count)
+                        found.push_back(describe(c.glyph, d) + ": " + std::to_string(n) + " " + what + ", not " +
+                                        std::to_string(c.count));
+                }
+        };
+        countAll(kCounters, counters, "counters");
+        countAll(kPieces, pieces, "pieces");
+        for (const Member& m : kSymmetric)
+            if (drawnAs(d, m) && !symmetric(drawing.draw(m, d, hand)))
+                found.push_back(describe(m, d) + ": not symmetric");
+        for (const Member& arrow : kArrows)
+            if (drawnAs(d, arrow) && !hasArrowHead(drawing.draw(arrow, d, hand)))
+                found.push_back(describe(arrow, d) + ": no head wider than the shaft");
+    }
+    return found;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+class ConfusableGlyphs : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kMath) || !std::filesystem::exists(kSerif))
+            GTEST_SKIP() << "the DejaVu faces are not installed";
+    }
+};
+
+std::vector<Drawn> deckCensus() { return readCensus(std::string(QUILANE_CARDS_DIR) + "/glyphs-drawn.tsv"); }
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#') lines.push_back(l);
+    return lines;
+}
+
+// The faults not yet mended are listed, so that a new one fails and a
+// mended one must leave the list.
+TEST_F(ConfusableGlyphs, EveryGlyphTheDecksDrawStaysDistinctButTheListedOnes) {
+    const auto census = deckCensus();
+    ASSERT_GT(census.size(), 1000u);
+    const auto hand = HandGlyphs::read(std::string(QUILANE_CARDS_DIR) + "/hand-made-glyphs.txt");
+    auto found = faults(census, hand);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    auto left = readLines(std::string(QUILANE_FIXTURES_DIR) + "/glyph-faults-left.txt");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(joined(found), joined(left));
+}
+
+// Without the hand-made glyphs, the faces' own bitmaps show every fault
+// each check is there for.
+TEST_F(ConfusableGlyphs, TheFacesOwnBitmapsShowEachFault) {
+    const auto found = faults(deckCensus(), HandGlyphs{});
+    const char* const expected[] = {
+        "italic n and pi: DejaVuMathTeXGyre.ttf U+1D45B at 9.00 px, scale 1 differ in 4 pixels",
+        "italic n and pi: DejaVuMathTeXGyre.ttf U+1D45B at 10.00 px, scale 1 differ in 7 pixels",
+        "italic a and alpha: DejaVuMathTeXGyre.ttf U+1D44E at 11.00 px, scale 1 differ in 5 pixels",
+        "italic l and I: DejaVuMathTeXGyre.ttf U+1D459 at 15.00 px, scale 1, bold differ in 10 pixels",
+        "DejaVuMathTeXGyre.ttf U+1D70B at 13.50 px, scale 1: 1 counters, not 0",
+        "DejaVuSerif.ttf U+0036 at 13.50 px, scale 1: 2 counters, not 1",
+        "DejaVuMathTeXGyre.ttf U+2033 at 9.00 px, scale 1: 1 pieces, not 2",
+        "DejaVuMathTeXGyre.ttf U+2245 at 12.00 px, scale 1: 2 pieces, not 3",
+        "DejaVuMathTeXGyre.ttf U+00D7 at 15.00 px, scale 1: not symmetric",
+        "DejaVuMathTeXGyre.ttf U+2192 at 9.00 px, scale 1: no head wider than the shaft",
+        "DejaVuMathTeXGyre.ttf U+20D7 at 12.00 px, scale 1: no head wider than the shaft",
+    };
+    for (const char* fault : expected)
+        EXPECT_NE(std::find(found.begin(), found.end(), fault), found.end()) << fault;
+}
+
+} // namespace
