@@ -44,7 +44,7 @@ TEST(MainWindow, GeometryFollowsTheTemplateInDialogUnits)
         }
         // The installed face gives these; the cards are laid out for this area.
         EXPECT_EQ(client->size(), QSize(512, 263));
-        EXPECT_EQ(picture.size(), QSize(503, 179));
+        EXPECT_EQ(picture.size(), QSize(QUILANE_PICTURE_AREA_WIDTH, QUILANE_PICTURE_AREA_HEIGHT));
     });
 }
 
