@@ -21,6 +21,7 @@ public:
 
     // Registers the process for restart when restart support is on.
     virtual BOOL InitInstance();
+    // The exit status: non-zero once a fatal failure has been reported.
     virtual int ExitInstance();
 
     // Names the settings root. Nothing is ever stored under it.

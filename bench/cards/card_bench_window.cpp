@@ -9,14 +9,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "catalogue/card_command.h"
+#include "platform/embedded_resources.h"
+#include "platform/module.h"
 #include "platform/qt/qt_setup.h"
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
 
 using namespace fw;
 
@@ -95,14 +96,12 @@ int runInMainWindow(int argc, char** argv, const std::function<void(CardBenchWin
     QApplication application(argc, argv);
     configureApplication(application);
 
-    static const std::vector<std::uint8_t> resources = [] {
-        std::ifstream file(QUILANE_BENCH_RES, std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }();
-    if (!test::useResources(resources)) {
-        std::fputs("cannot read " QUILANE_BENCH_RES "\n", stderr);
+    static const std::unique_ptr<Module> module = openModule(embeddedResources());
+    if (!module) {
+        std::fputs("cannot read the embedded resources\n", stderr);
         return 1;
     }
+    setProgramModule(module.get());
 
     CardBenchWindow window;
     bool painted = false;

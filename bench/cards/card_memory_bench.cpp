@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "card_bench_window.h"
-#include "platform/test_support.h"
+#include "support/test_support.h"
 #include "proc_status.h"
 
 using namespace fw;

@@ -3,14 +3,22 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <memory>
+
 #include "first_paint_probe.h"
+#include "platform/embedded_resources.h"
 #include "platform/framework.h"
+#include "platform/module.h"
 #include "platform/qt/qt_setup.h"
-#include "platform/qt/test_access.h"
 #include "platform/win_api.h"
+#include "support/test_access.h"
 
 int main(int argc, char** argv)
 {
+    static const std::unique_ptr<fw::Module> module = fw::openModule(fw::embeddedResources());
+    if (!module)
+        return 1;
+    fw::setProgramModule(module.get());
     fw::prepareQt();
     QApplication application(argc, argv);
     fw::configureApplication(application);

@@ -1,5 +1,6 @@
-// What the backend's objects are behind the opaque handles. Private to the
-// platform layer: the application never sees this header.
+// What the Qt backend's objects are behind the opaque handles: the portable
+// window, menu and context with their widgets. Private to the platform
+// layer: the application never sees this header.
 #pragma once
 
 #include <QCursor>
@@ -12,27 +13,17 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "platform/framework.h"
+#include "platform/dialog_units.h"
+#include "platform/module.h"
 #include "platform/resources/image.h"
-#include "platform/resources/menu_template.h"
-#include "platform/resources/resource_index.h"
+#include "platform/window.h"
 
 class QMenu;
 class QPainter;
 
 namespace fw {
-
-// The program's own resources, embedded at build time.
-struct Module {
-    res::ResourceIndex index;
-};
-Module& mainModule();
-// The module `hInstance` names (only the program's own exists).
-Module* moduleOf(HINSTANCE hInstance);
 
 struct Icon {
     QImage image;     // icons: the best image, at the standard size; cursors: the pointer's image
@@ -46,8 +37,7 @@ struct Icon {
 };
 
 struct QtBitmap final : Bitmap {
-    QtBitmap(QImage img, Module* module, WORD id);
-    ~QtBitmap() override;
+    QtBitmap(QImage img, Module* module, WORD id) : image(std::move(img)), module(module), id(id) {}
     QImage image;
     // The bitmap resource it was loaded from, where its picture at twice
     // the resolution is found when a 200% screen first shows it.
@@ -65,78 +55,54 @@ struct QtBrush final : Brush {
     QColor color;
 };
 
-struct DeviceContext {
-    QPainter* painter = nullptr;
-    CDC wrapper;
+struct QtDeviceContext final : DeviceContext {
+    explicit QtDeviceContext(QPainter* p) : painter(p) {}
+    QPainter* painter;
 };
 
-struct Menu {
+struct QtMenu final : Menu {
     QMenu* qmenu = nullptr;
-    CMenu wrapper;
 };
 
-enum class WindowKind { Dialog, Static, Button };
-
-struct Window {
-    WindowKind kind = WindowKind::Static;
-    int id = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    Window* parent = nullptr;  // the dialog, for controls
-    CWnd* object = nullptr;    // the bound window object, if any
-    // Handed out for a window without an object; it must die with the window,
-    // as a wrapper that outlives it would unbind a freed window on exit.
-    CWnd wrapper;
+struct QtWindow final : Window {
     QPointer<QWidget> widget;  // the frame of a dialog, or the control itself
 
     // Dialogs.
     QWidget* client = nullptr;
-    std::vector<std::unique_ptr<Window>> controls;
-    std::vector<res::MenuItem> menuItems;
-    std::unique_ptr<Menu> systemMenu;
     QFont font;
-    int baseUnitX = 0, baseUnitY = 0;
-    HICON bigIcon = nullptr, smallIcon = nullptr;
-    DeviceContext* paintDC = nullptr;  // open during WM_PAINT
     QEventLoop* modalLoop = nullptr;
     QPoint centre;          // where the frame's centre belongs while it opens
     QMargins centredWith;   // the frame margins it was last centred with
-    bool ended = false;
-    int result = 0;
 
     // Static controls.
     QString text;
-    HBITMAP bitmap = nullptr;
-    HICON icon = nullptr;
 };
 
-// Sends `message` to the window: through its object's message map if it has
-// one, else straight to the default processing of its kind.
-LRESULT dispatchMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// The default processing of the window's kind.
-LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+inline QtWindow* qt(HWND hWnd) { return static_cast<QtWindow*>(hWnd); }
+inline QPainter* painterOf(HDC hDC) { return hDC ? static_cast<QtDeviceContext*>(hDC)->painter : nullptr; }
 
-// Creates a dialog, its controls and its menu from dialog template `id`;
-// null when the template is missing or malformed.
-std::unique_ptr<Window> createDialog(WORD templateId, CWnd* object, Window* owner);
-// Unbinds the window objects and frees the dialog, its controls and their pictures.
-void destroyDialog(std::unique_ptr<Window> dialog);
-void showSystemMenu(Window* dialog, QPoint globalPos);
+// The dialog units of a template's font.
+DialogBaseUnits dialogBaseUnitsOf(const QFont& font);
+
+void showSystemMenu(QtWindow* dialog, QPoint globalPos);
 // Centres the dialog's frame, window decorations included, on `centre`.
 // It centres again whenever the window manager reports other decorations.
-void centreDialog(Window* dialog, QPoint centre);
-// The brush a dialog answers for painting `target` (itself or a control).
+void centreDialog(QtWindow* dialog, QPoint centre);
+// The brush colour a dialog answers for painting `target` (itself or a control).
 QColor backgroundColour(Window* dialog, Window* target, UINT ctlColorMessage, QPainter* painter);
-void paintStatic(Window* control, QPainter& painter);
+// The dialog face colour, answered by default processing.
+Brush* systemFaceBrush();
+void paintStatic(QtWindow* control, QPainter& painter);
 // Draws a static control's bitmap in `area`, at its top-left corner or
 // centred, at the painter's device pixel ratio (picture.cpp).
 void paintBitmap(QPainter& painter, const QRect& area, QtBitmap& bitmap, bool centred);
 
-// Every live dialog, newest last.
-std::vector<Window*>& liveDialogs();
 // Mouse dispatch resets the pointer to the window's own unless a handler set one.
 void beginMouseDispatch(QWidget* target);
 void endMouseDispatch();
+// The pointer set on the window that handled the latest mouse message: the
+// resource's cursor, or null for the window's own arrow.
+HCURSOR shownCursor();
 
 // Our decoded pixels (0xAARRGGBB) as a QImage of a 32-bit format.
 QImage imageFromResource(res::Image image, QImage::Format format = QImage::Format_ARGB32);

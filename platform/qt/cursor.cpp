@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "platform/qt/backend.h"
-#include "platform/test_support.h"
 
 namespace fw {
 
@@ -51,8 +50,6 @@ HCURSOR SetCursor(HCURSOR hCursor)
     return previous;
 }
 
-namespace test {
-HCURSOR currentCursor() { return g_shown; }
-}  // namespace test
+HCURSOR shownCursor() { return g_shown; }
 
 }  // namespace fw

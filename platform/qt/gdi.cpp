@@ -1,21 +1,19 @@
-// Bitmaps, brushes, icons, cursors and device contexts.
+// Bitmaps, brushes, icons and cursors from the Qt side.
 #include <QGuiApplication>
 #include <QPainter>
 
-#include <atomic>
 #include <map>
+#include <tuple>
 
 #include "platform/qt/backend.h"
 #include "platform/resources/dib.h"
 #include "platform/resources/icon_group.h"
 #include "platform/resources/icon_image.h"
-#include "platform/test_support.h"
+#include "platform/gdi_objects.h"
 
 namespace fw {
 
 namespace {
-
-std::atomic<int> g_liveBitmaps{0};
 
 constexpr int kStandardIconSize = 32;
 
@@ -70,8 +68,8 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
     auto id = resourceId(name);
     if (!module || !id)
         return nullptr;
-    static std::map<std::pair<bool, WORD>, std::unique_ptr<Icon>> cache;
-    auto key = std::make_pair(isCursor, *id);
+    static std::map<std::tuple<Module*, bool, WORD>, std::unique_ptr<Icon>> cache;
+    const auto key = std::make_tuple(module, isCursor, *id);
     if (auto it = cache.find(key); it != cache.end())
         return it->second.get();
 
@@ -120,12 +118,6 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
 
 }  // namespace
 
-QtBitmap::QtBitmap(QImage img, Module* module, WORD id) : image(std::move(img)), module(module), id(id)
-{
-    ++g_liveBitmaps;
-}
-QtBitmap::~QtBitmap() { --g_liveBitmaps; }
-
 HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
 {
     Module* module = moduleOf(hInstance);
@@ -135,7 +127,9 @@ HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR name)
     auto image = decodeBitmap(*module, *id);
     if (!image)
         return nullptr;
-    return new QtBitmap(std::move(*image), module, *id);
+    auto* bitmap = new QtBitmap(std::move(*image), module, *id);
+    adoptGdiObject(bitmap);
+    return bitmap;
 }
 
 const QImage& imageAtTwiceTheResolution(QtBitmap& bitmap)
@@ -151,17 +145,11 @@ const QImage& imageAtTwiceTheResolution(QtBitmap& bitmap)
     return *bitmap.twice;
 }
 
-BOOL DeleteObject(HGDIOBJ hObject)
-{
-    if (!hObject)
-        return FALSE;
-    delete hObject;
-    return TRUE;
-}
-
 HBRUSH CreateSolidBrush(COLORREF color)
 {
-    return new QtBrush(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    auto* brush = new QtBrush(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    adoptGdiObject(brush);
+    return brush;
 }
 
 HICON LoadIconW(HINSTANCE hInstance, LPCWSTR name) { return loadIconGroup(hInstance, name, false); }
@@ -180,50 +168,26 @@ int GetSystemMetrics(int nIndex)
 
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon)
 {
-    if (!hDC || !hDC->painter || !hIcon)
+    QPainter* painter = painterOf(hDC);
+    if (!painter || !hIcon)
         return FALSE;
     // Icons hold their image at the standard size already, and on a dense
     // screen one for its device pixels, which it is drawn 1:1 in.
     const bool dense = !hIcon->dense.isNull() &&
-                       hIcon->dense.devicePixelRatio() == hDC->painter->device()->devicePixelRatio();
-    hDC->painter->drawImage(x, y, dense ? hIcon->dense : hIcon->image);
+                       hIcon->dense.devicePixelRatio() == painter->device()->devicePixelRatio();
+    painter->drawImage(x, y, dense ? hIcon->dense : hIcon->image);
     return TRUE;
 }
 
-BOOL CDC::DrawIcon(int x, int y, HICON hIcon) { return fw::DrawIcon(m_hDC, x, y, hIcon); }
-
-CDC* CDC::FromHandle(HDC hDC)
+QImage imageFromResource(res::Image image, QImage::Format format)
 {
-    if (!hDC)
-        return nullptr;
-    hDC->wrapper.m_hDC = hDC;
-    return &hDC->wrapper;
+    // The QImage takes the pixels over instead of copying them: a card is a
+    // few hundred kilobytes, and each fresh buffer costs page faults.
+    auto* pixels = new std::vector<std::uint32_t>(std::move(image.argb));
+    return QImage(
+        reinterpret_cast<uchar*>(pixels->data()), image.width, image.height,
+        static_cast<qsizetype>(image.width) * static_cast<qsizetype>(sizeof(std::uint32_t)), format,
+        [](void* owned) { delete static_cast<std::vector<std::uint32_t>*>(owned); }, pixels);
 }
-
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
-{
-    // Outside a paint there is nothing to draw on: the context stays null.
-    m_hDC = m_hWnd ? m_hWnd->paintDC : nullptr;
-}
-
-CPaintDC::~CPaintDC() = default;
-
-CBrush::~CBrush()
-{
-    if (m_hObject)
-        DeleteObject(m_hObject);
-}
-
-BOOL CBrush::CreateSolidBrush(COLORREF color)
-{
-    if (m_hObject)
-        return FALSE;
-    m_hObject = fw::CreateSolidBrush(color);
-    return TRUE;
-}
-
-namespace test {
-int liveBitmapCount() { return g_liveBitmaps.load(); }
-}  // namespace test
 
 }  // namespace fw

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 #include "support/modal.h"
 #include "ui/about_dialog.h"
 #include "ui/main_dialog.h"

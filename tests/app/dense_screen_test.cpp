@@ -11,8 +11,8 @@
 
 #include <cstdlib>
 
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 #include "support/modal.h"
 #include "ui/main_dialog.h"
 

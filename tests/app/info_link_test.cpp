@@ -2,6 +2,7 @@
 // click that opens the maker's page.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 #include "support/modal.h"
 #include "ui/info_link.h"
 #include "ui/main_dialog.h"
@@ -35,14 +36,6 @@ TEST(InfoLink, HitTestIsStrictOnAllFourEdges)
         EXPECT_EQ(IsOnLink(r, c.p), c.on) << c.p.x << "," << c.p.y;
 }
 
-TEST(InfoLink, TheAddressIsAHomePageFixedAtBuildTime)
-{
-    EXPECT_STREQ(kInfoAddress, QUILANE_INFO_URL);
-    const std::string address = kInfoAddress;
-    EXPECT_TRUE(address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0) << address;
-    EXPECT_EQ(address.find('?'), std::string::npos);
-}
-
 struct Pointer {
     QWidget* client;
     QRect label;
@@ -61,6 +54,25 @@ struct Pointer {
 Pointer pointerOn(CDialog& d)
 {
     return {test::clientOf(d.m_hWnd), test::widgetOf(d.GetDlgItem(IDC_LINK)->m_hWnd)->geometry()};
+}
+
+TEST(InfoLink, TheLinkOpensTheHomePageFixedAtBuildTime)
+{
+    test::RecordedUrls opened;
+    CQuilane10Dlg dlg;
+    runModal(dlg, [](CDialog& d) {
+        const Pointer p = pointerOn(d);
+        p.press(p.label.center(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        testing_support::processEvents();
+    });
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls.front(), QUILANE_INFO_URL);
+    // A home page: a web address with a host and nothing after it.
+    const QUrl url(QString::fromStdString(opened.urls.front()), QUrl::StrictMode);
+    EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http") << opened.urls.front();
+    EXPECT_FALSE(url.host().isEmpty()) << opened.urls.front();
+    EXPECT_TRUE(url.path().isEmpty() || url.path() == "/") << opened.urls.front();
+    EXPECT_FALSE(url.hasQuery() || url.hasFragment()) << opened.urls.front();
 }
 
 TEST(InfoLink, ThePointerIsAHandOnlyInsideTheLabel)
@@ -95,8 +107,8 @@ TEST(InfoLink, ThePointerIsAHandOnlyInsideTheLabel)
 
 TEST(InfoLink, OnlyAPlainLeftClickOnTheLabelOpensThePage)
 {
-    std::vector<std::string> opened;
-    test::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    test::RecordedUrls recorded;
+    std::vector<std::string>& opened = recorded.urls;
     CQuilane10Dlg dlg;
     runModal(dlg, [&](CDialog& d) {
         const Pointer p = pointerOn(d);
@@ -129,13 +141,12 @@ TEST(InfoLink, OnlyAPlainLeftClickOnTheLabelOpensThePage)
             EXPECT_NE(d.m_hWnd, nullptr) << c.name;  // the window stays as it was
         }
     });
-    test::setUrlOpener({});
 }
 
 TEST(InfoLink, TheShellOpensOnlyWebAddressesWithTheDefaultVerb)
 {
-    std::vector<std::string> opened;
-    test::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    test::RecordedUrls recorded;
+    std::vector<std::string>& opened = recorded.urls;
     struct Case {
         const char* verb;
         const char* file;
@@ -156,7 +167,6 @@ TEST(InfoLink, TheShellOpensOnlyWebAddressesWithTheDefaultVerb)
         EXPECT_EQ(!opened.empty(), c.opens) << (c.file ? c.file : "(null)");
         EXPECT_EQ(code > 32, c.opens) << (c.file ? c.file : "(null)");
     }
-    test::setUrlOpener({});
 }
 
 }  // namespace

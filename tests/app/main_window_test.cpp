@@ -12,8 +12,8 @@
 #include <iostream>
 
 #include "platform/qt/backend.h"
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 #include "support/modal.h"
 #include "ui/main_dialog.h"
 
@@ -44,7 +44,7 @@ TEST(MainWindow, GeometryFollowsTheTemplateInDialogUnits)
         }
         // The installed face gives these; the cards are laid out for this area.
         EXPECT_EQ(client->size(), QSize(512, 263));
-        EXPECT_EQ(picture.size(), QSize(503, 179));
+        EXPECT_EQ(picture.size(), QSize(QUILANE_PICTURE_AREA_WIDTH, QUILANE_PICTURE_AREA_HEIGHT));
     });
 }
 
@@ -128,7 +128,7 @@ TEST(MainWindow, MinimisedPaintingDrawsTheIconAtTheRoundedCentre)
         reference.fill(Qt::white);
         {
             QPainter p(&reference);
-            DeviceContext dc{&p, {}};
+            QtDeviceContext dc(&p);
             DrawIcon(&dc, 0, 0, LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME)));
         }
         auto inkBox = [](const QImage& img) {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/quilane_app.h"
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 
 using namespace fw;
 

@@ -21,8 +21,8 @@ const fs::path kCards = QUILANE_CARDS_DIR;
 
 // The picture area shows about this much of a card; a larger card loses
 // equal strips on opposite sides.
-constexpr int kViewWidth = 503;
-constexpr int kViewHeight = 179;
+constexpr int kViewWidth = QUILANE_PICTURE_AREA_WIDTH;
+constexpr int kViewHeight = QUILANE_PICTURE_AREA_HEIGHT;
 
 std::set<int> numbersWithExtension(const std::string& extension, const fs::path& folder = kCards) {
     std::set<int> numbers;

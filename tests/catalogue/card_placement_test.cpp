@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "display_harness.h"
-#include "platform/qt/test_access.h"
+#include "support/test_access.h"
 #include "shown_card.h"
 #include "standin_card.h"
 #include "topic_menu_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/framework.h"
-#include "platform/test_support.h"
+#include "support/test_support.h"
 #include "standin_resources.h"
 #include "support/modal.h"
 #include "ui/main_dialog.h"

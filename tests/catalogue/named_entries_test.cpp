@@ -9,7 +9,7 @@
 
 #include "display_harness.h"
 #include "menu_navigation.h"
-#include "platform/qt/test_access.h"
+#include "support/test_access.h"
 #include "shown_card.h"
 #include "topic_menu_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/qt/test_access.h"
+#include "support/test_access.h"
 #include "standin_card.h"
 
 namespace {

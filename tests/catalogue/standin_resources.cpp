@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "card_list.h"
-#include "platform/test_support.h"
+#include "support/test_support.h"
 #include "standin_card.h"
 
 std::span<const std::uint8_t> standInResFile()

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/qt/backend.h"
-#include "platform/test_support.h"
+#include "support/test_support.h"
 #include "support/modal.h"
 #include "topic_menu_fixture.h"
 #include "ui/main_dialog.h"

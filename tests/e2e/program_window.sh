@@ -1,8 +1,9 @@
 # What the desktop tests know of the program's main window, sourced by them
 # after x_session.sh.
 
-# The picture control in pixels; cards are centred in it at their own size.
-readonly area_width=503 area_height=179
+# The picture control in pixels, from the build (QUILANE_PICTURE_AREA_*);
+# cards are centred in it at their own size.
+readonly area_width=${QUILANE_PICTURE_AREA_WIDTH:?} area_height=${QUILANE_PICTURE_AREA_HEIGHT:?}
 readonly intro_card=472
 
 # The main window of the copy with process id $1, once it shows; any copy's

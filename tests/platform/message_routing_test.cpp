@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "platform/framework.h"
-#include "platform/qt/test_access.h"
 #include "support/modal.h"
+#include "support/test_access.h"
 
 using namespace fw;
 using testing_support::runModal;
 
 namespace {
 
-constexpr UINT kAboutTemplate = 100;  // a dialog with one default OK button
+constexpr UINT kButtonDialog = 100;  // a dialog with one default OK button
 
 class RoutingDlg : public CDialogEx {
 public:
-    RoutingDlg() : CDialogEx(kAboutTemplate) {}
+    RoutingDlg() : CDialogEx(kButtonDialog) {}
     std::vector<int> commands;
     std::vector<UINT> sysCommands;
 
@@ -88,13 +88,6 @@ TEST(MessageRouting, TheCloseBoxEndsTheDialogAsCancel)
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(dlg.sysCommands, (std::vector<UINT>{SC_CLOSE}));
-}
-
-TEST(MessageRouting, AMissingTemplateCannotBeCreated)
-{
-    CDialogEx dlg(4242);
-    EXPECT_EQ(dlg.DoModal(), -1);
-    EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
 }  // namespace

@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "platform/framework.h"
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
 #include "support/modal.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 
 using namespace fw;
 using testing_support::runModal;
 
 namespace {
 
-constexpr UINT kMainTemplate = 102;
-constexpr WORD kHandCursor = 470;
-constexpr int kLabel = 470;
-constexpr int kPicture = 1002;
+constexpr UINT kPictureDialog = 200;
+constexpr WORD kCursor = 5;
+constexpr int kLabel = 11;
+constexpr int kPicture = 10;
+constexpr WORD kMenu = 300;
 
 struct Seen {
     UINT message, flags;
@@ -30,14 +31,14 @@ struct Seen {
 
 class MouseDlg : public CDialogEx {
 public:
-    MouseDlg() : CDialogEx(kMainTemplate) {}
+    MouseDlg() : CDialogEx(kPictureDialog) {}
     std::vector<Seen> seen;
 
     void OnMouseMove(UINT nFlags, CPoint point)
     {
         seen.push_back({WM_MOUSEMOVE, nFlags, point});
         if (point.x < 50)
-            SetCursor(LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kHandCursor)));
+            SetCursor(LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursor)));
         CDialogEx::OnMouseMove(nFlags, point);
     }
     void OnLButtonDown(UINT nFlags, CPoint point)
@@ -99,7 +100,7 @@ TEST(MouseInput, KeyFlagsAndClientCoordinatesReachTheHandlers)
 
 TEST(MouseInput, StaticsWithoutNotifyLeaveTheMouseToTheDialog)
 {
-    CDialogEx dlg(kMainTemplate);
+    CDialogEx dlg(kPictureDialog);
     runModal(dlg, [](CDialog& d) {
         QWidget* client = test::clientOf(d.m_hWnd);
         for (int id : {kLabel, kPicture}) {
@@ -115,7 +116,7 @@ TEST(MouseInput, EachMoveResetsThePointerUnlessTheHandlerSetsOne)
     MouseDlg dlg;
     runModal(dlg, [](CDialog& d) {
         QWidget* client = test::clientOf(d.m_hWnd);
-        HCURSOR hand = LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kHandCursor));
+        HCURSOR hand = LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursor));
         ASSERT_NE(hand, nullptr);
 
         send(client, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -134,12 +135,12 @@ TEST(MouseInput, EachMoveResetsThePointerUnlessTheHandlerSetsOne)
 
 TEST(MouseInput, CursorsAndIconsAreSharedAndUnknownOnesAreNull)
 {
-    HCURSOR a = LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kHandCursor));
+    HCURSOR a = LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursor));
     EXPECT_NE(a, nullptr);
-    EXPECT_EQ(a, LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kHandCursor)));
-    EXPECT_EQ(LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(471)), nullptr);
-    EXPECT_EQ(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(129)), nullptr);
-    EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(128)), nullptr);
+    EXPECT_EQ(a, LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursor)));
+    EXPECT_EQ(LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursor + 1)), nullptr);
+    EXPECT_EQ(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kMenu)), nullptr);
+    EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(6)), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The picture control on screens of more than one device pixel per pixel:
-// at 200% the card drawn at twice the resolution, 1:1 in device pixels; at
-// 400% each of its pixels as 2×2; at other ratios it smoothly scaled to the
-// card's place. Everywhere centred, and cut, by the rule of 100%, counted
-// in device pixels.
+// at 200% the picture drawn at twice the resolution, 1:1 in device pixels;
+// at 400% each of its pixels as 2×2; at other ratios it smoothly scaled to
+// the picture's place. Everywhere centred, and cut, by the rule of 100%,
+// counted in device pixels.
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -13,36 +13,35 @@
 #include <string>
 
 #include "platform/framework.h"
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
 #include "support/modal.h"
+#include "support/test_access.h"
 
 using namespace fw;
 using testing_support::runModal;
 
 namespace {
 
-constexpr UINT kMainTemplate = 102;
-constexpr int kPicture = 1002;
+constexpr UINT kPictureDialog = 200;
+constexpr int kPicture = 10;
 
 struct Screen {
     qreal ratio;
-    const char* deck; // the card files the area shows, under res/cards
+    int fileOffset;   // the fixture file the area shows: the picture's number plus this
     int enlarged;     // device pixels per pixel of that file; 0 where smoothly scaled
 };
 
 const Screen kScreens[] = {
-    {1, "", 1},
-    {2, "2x/", 1},
-    {4, "2x/", 2},
-    {1.5, "2x/", 0},
-    {3, "2x/", 0},
+    {1, 0, 1},
+    {2, 10000, 1},
+    {4, 10000, 2},
+    {1.5, 10000, 0},
+    {3, 10000, 0},
 };
 
-const WORD kCards[] = {
-    472, // the introduction, taller than the area
-    265, // a 12 px card
-    335, // wider than the area
+const WORD kPictures[] = {
+    1, // taller than the area
+    2, // smaller than it
+    3, // wider than it
 };
 
 // The control drawn on a screen of `ratio`, in device pixels.
@@ -58,24 +57,24 @@ QImage shotAt(HWND picture, qreal ratio)
     return shot;
 }
 
-QImage cardFile(const Screen& screen, WORD card)
+QImage pictureFile(const Screen& screen, WORD picture)
 {
-    return QImage(QString(QUILANE_CARDS_DIR "/") + screen.deck + QString::number(card) + ".bmp")
+    return QImage(QString(QUILANE_PICTURES_DIR "/") + QString::number(picture + screen.fileOffset) + ".bmp")
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Pixels where `shot` differs from `card` drawn at `at` on the control's
+// Pixels where `shot` differs from `picture` drawn at `at` on the control's
 // ground, which is one colour all round.
-int differences(const QImage& shot, const QImage& card, QPoint at)
+int differences(const QImage& shot, const QImage& picture, QPoint at)
 {
     int count = 0;
     std::optional<QRgb> ground;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) {
             const QPoint p(x - at.x(), y - at.y());
-            if (!card.rect().contains(p) && !ground)
+            if (!picture.rect().contains(p) && !ground)
                 ground = shot.pixel(x, y);
-            count += shot.pixel(x, y) != (card.rect().contains(p) ? card.pixel(p) : *ground);
+            count += shot.pixel(x, y) != (picture.rect().contains(p) ? picture.pixel(p) : *ground);
         }
     return count;
 }
@@ -95,27 +94,27 @@ QRect inkBox(const QImage& shot, bool* grey)
     return box;
 }
 
-TEST(PictureDensity, CardsAreCentredInDevicePixelsAtEveryRatio)
+TEST(PictureDensity, PicturesAreCentredInDevicePixelsAtEveryRatio)
 {
-    CDialogEx dlg(kMainTemplate);
+    CDialogEx dlg(kPictureDialog);
     runModal(dlg, [&](CDialog& d) {
         HWND picture = d.GetDlgItem(kPicture)->m_hWnd;
-        for (WORD card : kCards) {
-            HBITMAP bitmap = LoadBitmapA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(card));
+        for (WORD number : kPictures) {
+            HBITMAP bitmap = LoadBitmapA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(number));
             ASSERT_NE(bitmap, nullptr);
             DeleteObject(reinterpret_cast<HBITMAP>(
                 SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap))));
             for (const Screen& screen : kScreens) {
-                const std::string what = "card " + std::to_string(card) + " at " + std::to_string(screen.ratio);
+                const std::string what = "picture " + std::to_string(number) + " at " + std::to_string(screen.ratio);
                 const QImage shot = shotAt(picture, screen.ratio);
-                const QImage file = cardFile(screen, card);
+                const QImage file = pictureFile(screen, number);
                 ASSERT_FALSE(file.isNull()) << what;
                 if (screen.enlarged) {
                     const QImage shown = file.scaled(file.size() * screen.enlarged);
                     const QPoint at((shot.width() - shown.width()) / 2, (shot.height() - shown.height()) / 2);
                     EXPECT_EQ(differences(shot, shown, at), 0) << what;
                 } else {
-                    // The file's ink, scaled to the card's size at this
+                    // The file's ink, scaled to the picture's size at this
                     // ratio, within a pixel or two of its place.
                     const qreal scale = screen.ratio / 2;
                     const QSize size = (QSizeF(file.size()) * scale).toSize();

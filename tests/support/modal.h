@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "platform/dialog.h"
-#include "platform/qt/test_access.h"
-#include "platform/test_support.h"
+#include "support/test_access.h"
+#include "support/test_support.h"
 
 namespace testing_support {
 

@@ -1,12 +1,16 @@
 // Test entry for widget tests: a headless Qt application at 96 dpi, with
-// HOME and the XDG folders in a fresh temporary directory.
+// HOME and the XDG folders in a fresh temporary directory, on the
+// resources the test executable embeds.
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "platform/embedded_resources.h"
+#include "platform/module.h"
 #include "platform/qt/qt_setup.h"
 
 int main(int argc, char** argv)
@@ -20,6 +24,10 @@ int main(int argc, char** argv)
         unsetenv(var);
 
     testing::InitGoogleTest(&argc, argv);
+    static const std::unique_ptr<fw::Module> module = fw::openModule(fw::embeddedResources());
+    if (!module)
+        return 1;
+    fw::setProgramModule(module.get());
     fw::prepareQt();
     QApplication application(argc, argv);
     fw::configureApplication(application);

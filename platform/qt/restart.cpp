@@ -1,30 +1,14 @@
-// The application object, restart registration and start-up services.
+// Restart registration with the session manager, as the base application
+// object's InitInstance does it.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QUuid>
 
-#include "platform/qt/backend.h"
+#include "platform/app.h"
 
 namespace fw {
-
-namespace {
-CWinApp* g_app = nullptr;
-}
-
-CWinApp::CWinApp(LPCSTR lpszAppName)
-{
-    if (lpszAppName)
-        m_pszAppName = lpszAppName;
-    g_app = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_app == this)
-        g_app = nullptr;
-}
 
 BOOL CWinApp::InitInstance()
 {
@@ -45,29 +29,6 @@ BOOL CWinApp::InitInstance()
         }
     }
     return TRUE;
-}
-
-int CWinApp::ExitInstance() { return 0; }
-
-void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
-{
-    m_pszRegistryKey = lpszRegistryKey ? lpszRegistryKey : "";
-}
-
-HICON CWinApp::LoadIcon(UINT nIDResource) const
-{
-    return LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(static_cast<WORD>(nIDResource)));
-}
-
-CWinApp* AfxGetApp() { return g_app; }
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
-
-void AfxEnableControlContainer() {}
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce)
-{
-    // Our controls need no registration; only the call's shape is checked.
-    return picce && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
 }
 
 }  // namespace fw

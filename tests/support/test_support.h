@@ -1,11 +1,13 @@
-// Seams and counters the tests use to observe the platform layer.
+// Inspection helpers and doubles that the tests use to observe the
+// platform layer. Linked into tests and benchmarks only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/url_opener.h"
 #include "platform/win_types.h"
 
 namespace fw::test {
@@ -13,8 +15,21 @@ namespace fw::test {
 // Bitmap objects created and not yet deleted.
 int liveBitmapCount();
 
-// Replaces the desktop's opener for web addresses; an empty function restores it.
-void setUrlOpener(std::function<void(const std::string&)> opener);
+// While it lives, ShellExecuteA hands web addresses to it instead of the desktop.
+class RecordedUrls final : public UrlOpener {
+public:
+    RecordedUrls() { setUrlOpener(this); }
+    ~RecordedUrls() override { setUrlOpener(nullptr); }
+    RecordedUrls(const RecordedUrls&) = delete;
+    RecordedUrls& operator=(const RecordedUrls&) = delete;
+
+    bool open(const std::string& url) override
+    {
+        urls.push_back(url);
+        return true;
+    }
+    std::vector<std::string> urls;
+};
 
 // The pointer set on the window that handled the latest mouse message:
 // the resource's icon handle, or null for the window's own arrow.

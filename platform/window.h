@@ -1,0 +1,78 @@
+// What a window handle is behind the opaque type: the part of a window that
+// the framework logic needs on every backend. Each backend extends these
+// objects with its own (its widgets, or its native handles). Private to the
+// platform layer: the application never sees this header.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/framework.h"
+#include "platform/resources/dialog_template.h"
+#include "platform/resources/menu_template.h"
+
+namespace fw {
+
+enum class WindowKind { Dialog, Static, Button };
+
+struct Menu {
+    virtual ~Menu() = default;
+    CMenu wrapper;
+};
+
+struct DeviceContext {
+    virtual ~DeviceContext() = default;
+    CDC wrapper;
+};
+
+struct Window {
+    virtual ~Window() = default;
+
+    WindowKind kind = WindowKind::Static;
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    Window* parent = nullptr;  // the dialog, for controls
+    CWnd* object = nullptr;    // the bound window object, if any
+    // Handed out for a window without an object; it must die with the window,
+    // as a wrapper that outlives it would unbind a freed window on exit.
+    CWnd wrapper;
+
+    // Dialogs.
+    std::vector<std::unique_ptr<Window>> controls;
+    std::vector<res::MenuItem> menuItems;
+    std::unique_ptr<Menu> systemMenu;
+    HICON bigIcon = nullptr, smallIcon = nullptr;
+    DeviceContext* paintDC = nullptr;  // open during WM_PAINT
+    bool ended = false;
+    int result = 0;
+
+    // Static controls: the picture on display belongs to the control.
+    HBITMAP bitmap = nullptr;
+    HICON icon = nullptr;
+};
+
+// Sends `message` to the window: through its object's message map if it has
+// one, else straight to the default processing of its kind.
+LRESULT dispatchMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What each backend provides to the framework logic.
+
+// The default processing of the window's kind.
+LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Makes the windows of a dialog from its template, whose menu and controls
+// the caller has checked: every control is of a class controlKind() knows.
+std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::vector<res::MenuItem> menu,
+                                           CWnd* object, Window* owner);
+// Frees the windows of a dialog whose objects are unbound and pictures freed.
+void destroyDialogWindow(std::unique_ptr<Window> dialog);
+// Shows the initialised dialog centred over `owner` (or the screen) and
+// runs its modal loop until it ends; returns at once if it has ended already.
+void runModalLoop(Window* dialog, Window* owner);
+// Makes the modal loop of `dialog` return.
+void endModalLoop(Window* dialog);
+
+// Every live dialog, newest last.
+std::vector<Window*>& liveDialogs();
+
+}  // namespace fw
