@@ -1,5 +1,5 @@
-// The table of every card's number, pixel size, depth and menu path
-// (res/cards/cards.tsv), which both the pipeline and the tests read.
+// The cards of the catalogue table (res/cards/cards.tsv) by number, as the
+// pipeline and the card tests use them.
 #pragma once
 
 #include <map>
@@ -13,12 +13,11 @@ struct CardRow {
     int height = 0;
     int bitsPerPixel = 1;
     int coloursUsed = 0;
-    std::string menuPath;
+    std::string menuPath; // as the table spells it; empty for a card no entry shows
     int line = 0;  // where the table lists it: cards.rc keeps the table's order
 };
 
-// Lines starting with '#' are comments. Throws std::runtime_error on a
-// malformed row, naming the line.
+// Throws std::runtime_error on a malformed table, naming the line.
 std::map<int, CardRow> readCardTable(const std::string& path);
 
 } // namespace cardraster

@@ -6,6 +6,11 @@
 // authors can go on with the rest.
 //
 //   cardraster DECK.xdv CARDS.tsv OUTPUT_DIR
+//
+// With --page-sizes it prints each card's number, width and height from
+// the table, one card a line, for the typesetting script's pages.
+//
+//   cardraster --page-sizes CARDS.tsv
 
 #include "card_table.h"
 #include "deck_scaling.h"
@@ -59,11 +64,18 @@ void report(const std::vector<RefusedCard>& refused, const char* deck) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv OUTPUT_DIR\n";
+    const bool pageSizes = argc == 3 && std::string(argv[1]) == "--page-sizes";
+    if (argc != 4 && !pageSizes) {
+        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv OUTPUT_DIR\n"
+                     "       cardraster --page-sizes CARDS.tsv\n";
         return 2;
     }
     try {
+        if (pageSizes) {
+            for (const auto& [number, row] : readCardTable(argv[2]))
+                std::cout << number << ' ' << row.width << ' ' << row.height << '\n';
+            return 0;
+        }
         const Deck deck = readXdvFile(argv[1]);
         const auto table = readCardTable(argv[2]);
         const std::string outDir = argv[3];
