@@ -195,7 +195,7 @@ TEST(CardTable, CoversTheWholeCatalogueWithSizesInRange) {
         EXPECT_LE(row.width, 518) << n;
         EXPECT_GE(row.height, 25) << n;
         EXPECT_LE(row.height, 220) << n;
-        EXPECT_EQ(row.menuPath.empty(), n == 472) << n << ": only the introduction has no entry";
+        EXPECT_EQ(row.command.has_value(), n != 472) << n << ": only the introduction has no entry";
         if (row.bitsPerPixel == 24) deep.insert(n);
         EXPECT_EQ(row.coloursUsed, n == 370 ? 2 : 0) << n;
     }

@@ -31,7 +31,12 @@ TEST(DeckWriter, WritesEveryGoodCardAndNamesEachBadOne) {
     std::filesystem::create_directories(dir);
 
     std::map<int, CardRow> table;
-    for (int n : {1, 2, 3, 5}) table[n] = {n, 20, 10, 1, 0, "menu"};
+    for (int n : {1, 2, 3, 5}) {
+        CardRow& row = table[n];
+        row.number = n;
+        row.width = 20;
+        row.height = 10;
+    }
     Deck deck;
     deck.pages.push_back(pageWithRule(1, 2));
     deck.pages.push_back(pageWithRule(2, 17));       // ink runs past the right edge

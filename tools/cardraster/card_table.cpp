@@ -1,14 +1,10 @@
 #include "card_table.h"
 
-#include "catalogue_table.h"
-
 namespace cardraster {
 
 std::map<int, CardRow> readCardTable(const std::string& path) {
     std::map<int, CardRow> rows;
-    for (const catalogue::CardRow& r : catalogue::readCatalogueTable(path))
-        rows[r.number] = {r.number,      r.width, r.height, r.bitsPerPixel, r.coloursUsed,
-                          catalogue::spelledPath(r.menuPath), r.line};
+    for (CardRow& row : catalogue::readCatalogueTable(path)) rows[row.number] = std::move(row);
     return rows;
 }
 
