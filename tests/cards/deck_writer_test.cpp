@@ -25,13 +25,24 @@ Page pageWithRule(int card, double left, bool mayBleed = false) {
     return page;
 }
 
+// Table rows of 20×10 px cards.
+std::map<int, CardRow> cardsOf20x10(std::initializer_list<int> numbers) {
+    std::map<int, CardRow> table;
+    for (int n : numbers) {
+        CardRow& row = table[n];
+        row.number = n;
+        row.width = 20;
+        row.height = 10;
+    }
+    return table;
+}
+
 TEST(DeckWriter, WritesEveryGoodCardAndNamesEachBadOne) {
     const auto dir = std::filesystem::temp_directory_path() / ("deck_writer_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 
-    std::map<int, CardRow> table;
-    for (int n : {1, 2, 3, 5}) table[n] = {n, 20, 10, 1, 0, "menu"};
+    const std::map<int, CardRow> table = cardsOf20x10({1, 2, 3, 5});
     Deck deck;
     deck.pages.push_back(pageWithRule(1, 2));
     deck.pages.push_back(pageWithRule(2, 17));       // ink runs past the right edge
@@ -66,8 +77,7 @@ TEST(DeckWriter, NamesACardWhoseInkTouchesAndWritesItsPicture) {
     const auto dir = std::filesystem::temp_directory_path() / ("deck_writer_touch_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::map<int, CardRow> table;
-    for (int n : {1, 2}) table[n] = {n, 20, 10, 1, 0, "menu"};
+    const std::map<int, CardRow> table = cardsOf20x10({1, 2});
     Deck deck;
     deck.pages.push_back(pageWithRule(1, 2));
     deck.pages.push_back(pageWithRule(2, 2));

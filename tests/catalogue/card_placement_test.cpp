@@ -9,11 +9,11 @@
 #include <iostream>
 #include <optional>
 
+#include "compiled_menu.h"
 #include "display_harness.h"
 #include "support/test_access.h"
 #include "shown_card.h"
 #include "standin_card.h"
-#include "topic_menu_fixture.h"
 
 using namespace fw;
 using testing_support::runModal;
@@ -110,16 +110,16 @@ TEST_F(CardPlacement, CardsAreCentredAtTheirOwnSizeOnWhite)
 
 TEST_F(CardPlacement, OneAnd24BitCardsLookTheSame)
 {
-    const auto entries = topicMenuEntries();
+    const auto entries = compiledMenuEntries();
     CardShowingDlg dlg;
     runModal(dlg, [&](CDialog& d) {
         for (const standin::DepthTwin& t : standin::kDepthTwins) {
             const std::string what = "card " + std::to_string(t.of) + " and its " + std::to_string(t.bits) +
                                      "-bit twin " + std::to_string(t.number);
             const auto entry = std::find_if(entries.begin(), entries.end(),
-                                            [&](const TopicRow& e) { return e.card == t.of; });
+                                            [&](const MenuEntry& e) { return e.card == t.of; });
             ASSERT_NE(entry, entries.end()) << what;
-            choose(d, entry->command);
+            choose(d, entry->item.command);
             const QImage card = grabPicture(pictureOf(d));
             dlg.ShowCard(t.number);
             const QImage twin = grabPicture(pictureOf(d));
