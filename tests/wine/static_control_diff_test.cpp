@@ -108,7 +108,7 @@ TEST(WineStaticControl, ShowsEachCardAsOurPictureControlDoes)
     const QString out = QStringLiteral(WINE_OUT_DIR);
     QDir(out).removeRecursively();
     QStringList arguments{QStringLiteral(RUN_IN_WINE), QStringLiteral(SOURCE_DIR), QStringLiteral(WINDOWS_PROGRAMS),
-                          out, QStringLiteral("static_picture"), QString::number(area.width()),
+                          QStringLiteral("chinese"), out, QStringLiteral("static_picture"), QString::number(area.width()),
                           QString::number(area.height())};
     for (const Case& c : kCases)
         arguments << QString::number(c.card);
