@@ -129,31 +129,31 @@ TEST_F(TouchingInk, MarksTheStyleJoinsMayTouch) {
         cases.push_back({"a radical and its bar", [&, f](Page& p) {
                              p.glyphs.push_back({0, radical, 10 + f, 40 + f});
                              p.rules.push_back({10 + f + r.xMax, 40 + f - r.yMax, 20, 0.6});
-                         }});
+                         }, {}});
         cases.push_back({"pieces of a stacked delimiter", [&, f](Page& p) {
                              for (int i = 0; i < 3; ++i) p.glyphs.push_back({0, bar, 20, 10 + f + i * barHeight});
-                         }});
+                         }, {}});
     }
     // The glyphs of the first fault case, with a piece between them that
     // meets both: one extensible sign.
     cases.push_back({"pieces of a sign assembled along a baseline", [&](Page& p) {
                          for (double step : {0.0, barStep, barStep / 2}) p.glyphs.push_back({0, bar, 10 + step, 40});
-                     }});
+                     }, {}});
     cases.push_back({"a fake bold glyph a pixel before the next", [&](Page& p) {
                          p.glyphs.push_back({2, x, 10, 40});
-                         p.glyphs.push_back({0, x, 10 + plainX.bitmap.width + 1, 40});
-                     }});
+                         p.glyphs.push_back({0, x, 10.0 + plainX.bitmap.width + 1, 40});
+                     }, {}});
     cases.push_back({"a bold radical thickened by a second one a pixel lower", [&](Page& p) {
                          for (double down : {1.0, 0.0}) {
                              p.glyphs.push_back({2, radical, 10, 40 + down});
                              p.rules.push_back({10 + r.xMax, 40 + down - r.yMax, 20, 0.6});
                          }
-                     }});
+                     }, {}});
     cases.push_back({"a delimiter and a rule running off a page that bleeds", [&](Page& p) {
                          p.mayBleed = true;
                          for (int i = 0; i < 8; ++i) p.glyphs.push_back({0, bar, 20, 30 + i * barHeight});
                          p.rules.push_back({60, 50, 40, 0.6});
-                     }});
+                     }, {}});
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.what);
         Page page;
