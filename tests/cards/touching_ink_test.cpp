@@ -166,7 +166,9 @@ TEST_F(TouchingInk, MarksTheStyleJoinsMayTouch) {
                 for (const Pixel& p : drawn.items[i].pixels)
                     for (const Pixel& q : drawn.items[j].pixels)
                         touching += std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1;
-        if (std::string(c.what).find("fake bold") == std::string::npos) EXPECT_GT(touching, 0u);
+        if (std::string(c.what).find("fake bold") == std::string::npos) {
+            EXPECT_GT(touching, 0u);
+        }
         EXPECT_EQ(messages(page), std::vector<std::string>{});
     }
 }
