@@ -23,9 +23,11 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // Where the top-left corner of an image `image` long lies in an area
-// `area` long when the two share a centre; an odd difference leaves half a
-// pixel, rounded toward zero.
-int centredOffset(int area, int image) { return (area - image) / 2; }
+// `area` long when the two share a centre; of an odd difference the half
+// pixel goes as the system's static control puts it: half the area less
+// half the image, each rounded down (so a card larger by an odd number of
+// pixels loses one more at the left or top than at the other side).
+int centredOffset(int area, int image) { return area / 2 - image / 2; }
 
 // The first pixel where `shot` differs from `card` drawn at `at` on white;
 // none if they agree everywhere.

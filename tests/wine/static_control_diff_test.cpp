@@ -41,19 +41,14 @@ enum class Fit { Inside, Wider, Taller, WiderAndTaller };
 struct Case {
     WORD card;
     Fit fit;
-    // Where a card is larger than the area by an odd number of pixels, the
-    // system's control puts it one pixel further left (or up) than we do:
-    // it rounds the half pixel down, we round it toward zero. Either way the
-    // two sides lose strips one pixel apart.
-    QPoint systemShift;
 };
 
 // Small cards with each pairing of even and odd leftovers across and down,
 // and every kind of large card the catalogue has for this area: wider with
 // an even and with an odd excess, and taller (none is both).
 const Case kCases[] = {
-    {135, Fit::Inside, {}}, {250, Fit::Inside, {}},       {427, Fit::Inside, {}},      {138, Fit::Inside, {}},
-    {140, Fit::Wider, {}},  {335, Fit::Wider, {-1, 0}},   {472, Fit::Taller, {0, -1}},
+    {135, Fit::Inside}, {250, Fit::Inside}, {427, Fit::Inside}, {138, Fit::Inside},
+    {140, Fit::Wider},  {335, Fit::Wider},  {472, Fit::Taller},
 };
 
 Fit fitOf(QSize card, QSize area)
@@ -132,15 +127,12 @@ TEST(WineStaticControl, ShowsEachCardAsOurPictureControlDoes)
         ASSERT_EQ(theirs.size(), area) << what << ": Wine's control is not the size of the area";
         const QImage cardRgb = card.convertToFormat(QImage::Format_RGB32);
         const auto wineAt = placement(theirs, cardRgb), ourAt = placement(ours[i], cardRgb);
-        const bool same = c.systemShift.isNull() ? theirs == ours[i] : wineAt && ourAt && *wineAt == *ourAt + c.systemShift;
-        if (!same) {
+        if (theirs != ours[i]) {
             // Kept beside Wine's for a person to compare.
             ours[i].save(out + QStringLiteral("/ours-%1.png").arg(c.card));
-            const QPoint rule((area.width() - card.width()) / 2, (area.height() - card.height()) / 2);
             ADD_FAILURE() << what << " (" << card.width() << " x " << card.height() << " in " << area.width() << " x "
                           << area.height() << "): Wine draws it at " << describe(wineAt) << ", we draw it at "
-                          << describe(ourAt) << ", expected Wine's at ours shifted by (" << c.systemShift.x() << ", "
-                          << c.systemShift.y() << "); (area - card) / 2 gives " << describe(rule);
+                          << describe(ourAt);
         }
     }
 }
