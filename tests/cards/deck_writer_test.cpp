@@ -72,7 +72,8 @@ TEST(DeckWriter, WritesEveryGoodCardAndNamesEachBadOne) {
 }
 
 // Touching ink does not keep the picture from being written: the author
-// looks at it. Two rules 0.4 px apart come out on neighbouring rows.
+// looks at it. Two rules 0.4 px apart come out on neighbouring rows; a
+// third two rows under the second leaves it no row to move to.
 TEST(DeckWriter, NamesACardWhoseInkTouchesAndWritesItsPicture) {
     const auto dir = std::filesystem::temp_directory_path() / ("deck_writer_touch_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -81,7 +82,7 @@ TEST(DeckWriter, NamesACardWhoseInkTouchesAndWritesItsPicture) {
     Deck deck;
     deck.pages.push_back(pageWithRule(1, 2));
     deck.pages.push_back(pageWithRule(2, 2));
-    deck.pages.back().rules = {{2, 4, 5, 0.6}, {2, 5, 5, 0.6}};
+    deck.pages.back().rules = {{2, 7, 5, 0.6}, {2, 4, 5, 0.6}, {2, 5, 5, 0.6}};
     GlyphRenderer glyphs(deck.fonts);
     const DeckResult result = writeCardPictures(deck, table, dir.string(), glyphs);
     EXPECT_TRUE(result.refused.empty());

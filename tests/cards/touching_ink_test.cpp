@@ -96,9 +96,10 @@ TEST_F(TouchingInk, MarksApartInTheDesignThatTouchOnTheGridAreNamedWithThePixel)
          },
          {at(10 + b.bitmap.left + b.bitmap.width - 1, topInkRow(b, 40)) + barName + " and " + barName +
           ", 0.5 px apart in the design"}},
-        {"a script above a fraction rule",
+        {"a script above a fraction rule that has no row to move to",
          [&](Page& p) {
              p.glyphs.push_back({1, two, 20, scriptY});
+             p.rules.push_back({15, 32, 20, 0.6});
              p.rules.push_back({15, 30, 20, 0.6});
          },
          {scriptOnRow30 + " and rule 20.0x0.6 at (15.0,30.0), 0.4 px apart in the design"}},
