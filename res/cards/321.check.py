@@ -32,4 +32,4 @@ def definition(rng):
     return (total, limit(q))
 
 
-check("sₙ = u₁ + u₂ + ⋯ + uₙ; lim sₙ 存在则收敛，否则发散", definition, samples=12)
+check("sₙ = u₁ + u₂ + ⋯ + uₙ; 若 lim sₙ 存在，则级数收敛；否则级数发散", definition, samples=12)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -128,6 +129,48 @@ INSTANTIATE_TEST_SUITE_P(Committed, CardPicture, testing::ValuesIn([] {
                              return std::vector<int>(n.begin(), n.end());
                          }()),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+// Cards allowed to leave more of their width empty, with the reason, one
+// per line after comment lines: "card reason".
+std::map<int, std::string> narrowCards() {
+    std::ifstream in(kCards / "narrow-cards.txt");
+    EXPECT_TRUE(in) << "narrow-cards.txt";
+    std::map<int, std::string> listed;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.starts_with("#")) continue;
+        std::istringstream fields(line);
+        int card = 0;
+        std::string reason;
+        fields >> card;
+        std::getline(fields >> std::ws, reason);
+        EXPECT_FALSE(reason.empty()) << "no reason given for card " << card;
+        EXPECT_TRUE(listed.emplace(card, reason).second) << "listed twice: " << card;
+    }
+    return listed;
+}
+
+// A card fills the width the program shows: its ink spans at least 65%
+// of it, so that no card leaves a third of itself blank beside short
+// lines. Height is the spread's business: lines stand evenly over it.
+TEST(CardDeck, InkFillsMostOfTheVisibleWidthExceptOnListedCards) {
+    const std::map<int, std::string> narrow = narrowCards();
+    for (int n : numbersWithExtension(".bmp")) {
+        const BmpFile bmp = readBmpFile((kCards / (std::to_string(n) + ".bmp")).string());
+        int left = bmp.width, right = -1;
+        for (int y = 0; y < bmp.height; ++y)
+            for (int x = 0; x < bmp.width; ++x)
+                if (bmp.ink(x, y)) left = std::min(left, x), right = std::max(right, x);
+        const int visible = std::min(bmp.width, kViewWidth);
+        const bool fills = (right - left + 1) * 100 >= 65 * visible;
+        if (narrow.contains(n))
+            EXPECT_FALSE(fills) << "card " << n << " fills its width now: take it off narrow-cards.txt";
+        else
+            EXPECT_TRUE(fills) << "card " << n << ": ink spans " << right - left + 1 << " of " << visible
+                               << " px, less than 65%";
+    }
+    for (const auto& [n, reason] : narrow) EXPECT_TRUE(table().contains(n)) << "narrow-cards.txt lists card " << n;
+}
 
 TEST(CardDeck, EveryTableRowHasItsSourceAndPictureAndNothingElseIsThere) {
     const std::set<int> sources = numbersWithExtension(".tex");
