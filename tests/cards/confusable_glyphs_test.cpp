@@ -4,9 +4,11 @@
 // pair differ in enough pixels however one is shifted over the other;
 // glyphs keep the design's counters (π stays open, 6 has one) and separate
 // pieces (the two ticks of ″, the tilde of ≅ above its bars); × stays
-// symmetric, unlike a letter x of the same skeleton; arrows end in a head whose barbs stand
-// clear of the shaft. A fixture of the faces' own bitmaps at the sizes
-// that had these faults shows that each check catches its fault.
+// symmetric, unlike a letter x of the same skeleton; the shoulders of r, n
+// and m leave their stems below the top, unlike the bars of Γ, π and ∩;
+// arrows end in a head whose barbs stand clear of the shaft. The faces'
+// own bitmaps, at the sizes that had these faults, show that each check
+// catches its fault.
 #include "hand_glyphs.h"
 #include "page_rasterizer.h"
 
@@ -70,6 +72,10 @@ const Count kPieces[] = {
 };
 
 const Member kSymmetric[] = {{kMath, U'×'}, {kSerif, U'×'}};
+
+// Letters whose shoulder leaves the stem below its top: the top row of ink
+// breaks between the stem and the arch or arm.
+const Member kShouldered[] = {{kMath, U'\U0001D45F'}, {kMath, U'\U0001D45B'}, {kMath, U'\U0001D45A'}};
 
 const Member kArrows[] = {{kMath, U'→'}, {kMath, U'\u20D7'}};
 
@@ -200,6 +206,17 @@ bool symmetric(const Ink& ink) {
     return true;
 }
 
+// The top row of ink is one unbroken bar over more than half the glyph's
+// width (a lone pixel of a hairline is no bar).
+bool topIsOneBar(const Ink& ink) {
+    int top = ink.begin()->second, left = ink.begin()->first, right = left;
+    for (auto [x, y] : ink) top = std::min(top, y), left = std::min(left, x), right = std::max(right, x);
+    int first = 1 << 20, last = -(1 << 20), count = 0;
+    for (auto [x, y] : ink)
+        if (y == top) first = std::min(first, x), last = std::max(last, x), ++count;
+    return count == last - first + 1 && 2 * count > right - left + 1;
+}
+
 // A head is the ink of the rightmost columns beyond the shaft's rows: its
 // barbs reach two pixels above and below the shaft (the leftmost column's
 // ink), and they sweep back, their ends two columns left of the tip.
@@ -253,6 +270,9 @@ std::vector<std::string> faults(const std::vector<Drawn>& census, const HandGlyp
         for (const Member& m : kSymmetric)
             if (drawnAs(d, m) && !symmetric(drawing.draw(m, d, hand)))
                 found.push_back(describe(m, d) + ": not symmetric");
+        for (const Member& m : kShouldered)
+            if (drawnAs(d, m) && topIsOneBar(drawing.draw(m, d, hand)))
+                found.push_back(describe(m, d) + ": its top is one bar");
         for (const Member& arrow : kArrows)
             if (drawnAs(d, arrow) && !hasArrowHead(drawing.draw(arrow, d, hand)))
                 found.push_back(describe(arrow, d) + ": no head wider than the shaft");
@@ -276,26 +296,14 @@ protected:
 
 std::vector<Drawn> deckCensus() { return readCensus(std::string(QUILANE_CARDS_DIR) + "/glyphs-drawn.tsv"); }
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty() && l[0] != '#') lines.push_back(l);
-    return lines;
-}
-
-// The faults not yet mended are listed, so that a new one fails and a
-// mended one must leave the list.
-TEST_F(ConfusableGlyphs, EveryGlyphTheDecksDrawStaysDistinctButTheListedOnes) {
+TEST_F(ConfusableGlyphs, EveryGlyphTheDecksDrawStaysDistinct) {
     const auto census = deckCensus();
     ASSERT_GT(census.size(), 1000u);
     const auto hand = HandGlyphs::read(std::string(QUILANE_CARDS_DIR) + "/hand-made-glyphs.txt");
     auto found = faults(census, hand);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    auto left = readLines(std::string(QUILANE_FIXTURES_DIR) + "/glyph-faults-left.txt");
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(joined(found), joined(left));
+    EXPECT_EQ(joined(found), "");
 }
 
 // Without the hand-made glyphs, the faces' own bitmaps show every fault
@@ -312,6 +320,8 @@ TEST_F(ConfusableGlyphs, TheFacesOwnBitmapsShowEachFault) {
         "DejaVuMathTeXGyre.ttf U+2033 at 9.00 px, scale 1: 1 pieces, not 2",
         "DejaVuMathTeXGyre.ttf U+2245 at 12.00 px, scale 1: 2 pieces, not 3",
         "DejaVuMathTeXGyre.ttf U+00D7 at 15.00 px, scale 1: not symmetric",
+        "DejaVuMathTeXGyre.ttf U+1D45F at 9.45 px, scale 1: its top is one bar",
+        "DejaVuMathTeXGyre.ttf U+1D45A at 9.00 px, scale 1: its top is one bar",
         "DejaVuMathTeXGyre.ttf U+2192 at 9.00 px, scale 1: no head wider than the shaft",
         "DejaVuMathTeXGyre.ttf U+20D7 at 12.00 px, scale 1: no head wider than the shaft",
     };
