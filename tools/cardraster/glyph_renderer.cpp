@@ -144,9 +144,11 @@ struct GlyphRenderer::Impl {
         // where thinned script digits would lose their shape.
         thinStems[font] = (autohinted && !FT_HAS_FIXED_SIZES(face) && ppem > 13.99 && ppem < 16.99) ||
                           (hintsStemsUnevenly(face) && ppem > 11.99 && ppem < 16.99);
-        // A face's own hinting fits glyphs to whole-pixel advances, moving
-        // ink by up to a pixel; strikes are placed by alignToOutline.
-        movesInk[font] = !autohinted && !FT_HAS_FIXED_SIZES(face);
+        // Hinting, a face's own or the auto-hinter's, fits stems to whole
+        // pixels and moves ink by up to a pixel (the auto-hinter draws the
+        // math face's 1 nearly a pixel left of its design); strikes are
+        // placed by alignToOutline.
+        movesInk[font] = !FT_HAS_FIXED_SIZES(face);
         if (!transformed(font)) findHandMade(font, face, ppem);
         faces[font] = face;
         return face;

@@ -23,9 +23,9 @@ struct RenderedGlyph {
     OutlineBox outline;
     int boldShift = 0; // pixels fake bold widens the glyph by; 0 for none
     // How far right of the bitmap's ink centre the design's lies, in
-    // pixels, for a face whose own hinting program shifts and widens ink
-    // within its hinted advance; the typesetter spaced the design. 0 for
-    // other faces, whose ink stays where the design has it.
+    // pixels, for a hinted outline face, whose hinting shifts and widens
+    // ink within its advance; the typesetter spaced the design. 0 for
+    // bitmap strikes, which alignToOutline places.
     double inkOffset = 0;
 };
 

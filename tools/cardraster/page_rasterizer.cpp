@@ -100,7 +100,7 @@ bool inkAround(const Canvas& canvas, int left, int top, int right, int bottom) {
 
 // Whether any glyph or earlier rule comes within `reach` of the rule in
 // the design: the rule is then part of a sign and stays where it rounds to.
-bool meetsAnything(const PlacedRule& rule, std::span<const PlacedRule> earlier, const std::vector<DrawnGlyph>& drawn,
+bool meetsAnything(const PlacedRule& rule, std::span<const PlacedRule> earlier, std::span<const DrawnGlyph> drawn,
                    double reach) {
     const auto near = [&](double x1, double y1, double x2, double y2) {
         return x1 - reach < rule.x + rule.width && rule.x - reach < x2 && y1 - reach < rule.y + rule.height &&
@@ -117,13 +117,16 @@ bool meetsAnything(const PlacedRule& rule, std::span<const PlacedRule> earlier, 
 
 // A horizontal rule that continues a glyph's stroke (a radical's overbar,
 // an arrow's shaft) takes that stroke's rows, so that no one-pixel step
-// shows where they meet.
+// shows where they meet. Only a glyph that meets the rule in the design
+// continues it: a minus sign that placement set a pixel nearer to a
+// fraction bar stays a sign of its own.
 void drawRule(Pen& pen, size_t item, const PlacedRule& rule, std::span<const PlacedRule> earlier,
               const std::vector<DrawnGlyph>& drawn, int scale) {
     auto [left, top, right, bottom] = roundedRule(rule, scale);
     if (right - left > bottom - top) {
         bool joined = false;
         for (const DrawnGlyph& g : drawn) {
+            if (!meetsAnything(rule, {}, std::span(&g, 1), kMeetTolerance * scale)) continue;
             const int inkRight = rightmostInkColumn(g), inkLeft = leftmostInkColumn(g);
             if (inkRight >= left - 2 * scale && inkRight <= left) {
                 if (auto run = runNear(g, inkRight, top, bottom)) {
