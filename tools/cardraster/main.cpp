@@ -7,9 +7,9 @@
 // but only after every other card has been written, so that authors can go
 // on with the rest. So is a card whose ink of two marks touches where the
 // style keeps them apart, with the marks and the pixel (its picture is
-// written), unless KNOWN_TOUCHING_INK lists it (known_touching_ink.h).
+// written).
 //
-//   cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]
+//   cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR
 //
 // With --page-sizes it prints each card's number, width and height from
 // the table, one card a line, for the typesetting script's pages.
@@ -21,7 +21,6 @@
 #include "deck_writer.h"
 #include "glyph_census.h"
 #include "glyph_renderer.h"
-#include "known_touching_ink.h"
 #include "xdv_reader.h"
 
 #include <algorithm>
@@ -70,22 +69,20 @@ void writeCensus(const std::string& path, const Deck& deck) {
 }
 
 // Names the deck's refused cards and its faults of touching ink; returns
-// how many cards or list entries are at fault.
-size_t report(const DeckResult& result, const KnownTouchingInk& known, int scale, const char* deck) {
+// how many cards are at fault.
+size_t report(const DeckResult& result, const char* deck) {
     for (const RefusedCard& r : result.refused) std::cerr << "cardraster: card " << r.card << deck << ": " << r.reason << "\n";
-    const TouchingInkVerdict touching = judgeTouchingInk(result.touchingInk, known, scale, deck);
-    for (const std::string& f : touching.faults) std::cerr << "cardraster: " << f << "\n";
-    if (touching.known > 0)
-        std::cerr << "cardraster: " << touching.known << " card(s)" << deck << " on the list of known touching ink\n";
-    return result.refused.size() + touching.faults.size();
+    for (const auto& [card, touches] : result.touchingInk)
+        for (const std::string& t : touches) std::cerr << "cardraster: card " << card << deck << ": " << t << "\n";
+    return result.refused.size() + result.touchingInk.size();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const bool pageSizes = argc == 3 && std::string(argv[1]) == "--page-sizes";
-    if (argc != 5 && argc != 6 && !pageSizes) {
-        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]\n"
+    if (argc != 5 && !pageSizes) {
+        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR\n"
                      "       cardraster --page-sizes CARDS.tsv\n";
         return 2;
     }
@@ -99,7 +96,6 @@ int main(int argc, char** argv) {
         const auto table = readCardTable(argv[2]);
         const HandGlyphs hand = HandGlyphs::read(argv[3]);
         const std::string outDir = argv[4];
-        const KnownTouchingInk known = argc == 6 ? readKnownTouchingInk(argv[5]) : KnownTouchingInk{};
         GlyphRenderer glyphs(deck.fonts, 1, hand);
         const DeckResult single = writeCardPictures(deck, table, outDir, glyphs);
         writeResourceList(outDir + "/cards.rc", kSingleListing, single.typeset, table);
@@ -111,7 +107,7 @@ int main(int argc, char** argv) {
         writeResourceList(outDir + "/cards2x.rc", kDoubleListing, twice.typeset, table);
         writeCensus(outDir + "/glyphs-drawn.tsv", deck);
 
-        if (report(single, known, 1, "") + report(twice, known, 2, " (2x)") > 0) {
+        if (report(single, "") + report(twice, " (2x)") > 0) {
             std::cerr << "cardraster: cards at fault, named above; every picture not refused is written\n";
             return 1;
         }

@@ -48,12 +48,7 @@ grep -A2 '^Overfull' "$work/deck.log" >&2 || true
 # House rules the style checks but does not enforce yet.
 grep '^Package quilane-card Warning' "$work/deck.log" | sort -u >&2 || true
 t1=$(now)
-known="$cards/known-touching-ink.txt"
-if [ -e "$known" ]; then
-    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out" "$known"
-else
-    "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out"
-fi
+"$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out"
 t2=$(now)
 
 if $times; then
