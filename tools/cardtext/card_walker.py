@@ -18,7 +18,9 @@ from tex_tokens import join_tokens, tokenize
 CONTAINERS = {"\\cardheading", "\\heading", "\\textbf", "\\textit", "\\textrm", "\\textup",
               "\\mbox", "\\songchar", "\\llap", "\\rlap", "\\smash", "\\fbox", "\\text"}
 BOXES = {"\\hbox", "\\vbox", "\\vtop", "\\vcenter"}
-SPACES = {"\\ ", "~", "\\quad", "\\qquad", "\\enspace", "\\,", "\\;", "\\:", "\\thinspace"}
+SPACES = {"\\ ", "~", "\\enspace", "\\,", "\\;", "\\:", "\\thinspace"}
+# White that sets two items of a line apart.
+GAPS = {"\\quad", "\\qquad", "\\hspace"}
 SIGNS = {"=": "=", "+": "+", "-": "−", "−": "−", "×": "×", "÷": "÷", "<": "<", ">": ">",
          "≈": "≈", "≤": "≤", "≥": "≥"}
 SIGN_LATEX = {"×": "\\times", "÷": "\\div", "−": "-", "-": "-", "≈": "\\approx", "≤": "\\le",
@@ -273,6 +275,10 @@ class CardWalker:
             if t == "\\hskip":
                 self.emit(" ")
             return j
+        if t in GAPS:
+            self.emit(GAP)
+            if t != "\\hspace":
+                return i + 1
         if t in ("\\hspace", "\\vspace"):
             j = tex_dims._blanks(tokens, i + 1)
             _, j = take(tokens, j + (tokens[j] == "*"))

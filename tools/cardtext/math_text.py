@@ -163,6 +163,12 @@ class MathText:
         i = 0
         while i < len(tokens):
             i = self.parse_one(tokens, i, items)
+        # Bars of a list open and close in turn: |x − 1|.
+        bars = 0
+        for item in items:
+            if item.kind == "ord" and item.text in ("|", "‖") and item.sub is None:
+                item.kind = "open" if bars % 2 == 0 else "close"
+                bars += 1
         return items
 
     def attach(self, items, where, text):
@@ -244,12 +250,13 @@ class MathText:
             return end
         if t == "\\mathop":
             arg, end = take_argument(tokens, i + 1)
-            items.append(Item("big", self.render(arg, tight=True)))
+            limits = tokens[skip_blanks(tokens, end):skip_blanks(tokens, end) + 1] == ["\\limits"]
+            items.append(Item("big" if limits else "fn", self.render(arg, tight=True)))
             return end
         if t in FRACTIONS:
             num, end = take_argument(tokens, i + 1)
             den, end = take_argument(tokens, end)
-            items.append(Item("ord", self.operand(num) + "/" + self.operand(den), fraction=True))
+            items.append(Item("ord", self.operand(num) + "/" + self.operand(den, True), fraction=True))
             return end
         if t in BINOMIALS:
             n, end = take_argument(tokens, i + 1)
@@ -266,7 +273,8 @@ class MathText:
             items.append(Item("ord", self.accented(arg, symbols.ACCENTS[t])))
             return end
         if t in STYLED or t in TRANSPARENT:
-            arg, end = take_argument(tokens, i + 1)
+            _, end = take_optional(tokens, i + 1)
+            arg, end = take_argument(tokens, end)
             items.append(self.group_item(self.parse(arg)))
             return end
         if t in TEXT:
@@ -344,12 +352,27 @@ class MathText:
         item.fraction = len(inner) == 1 and inner[0].fraction
         return item
 
-    def operand(self, tokens):
+    def operand(self, tokens, denominator=False):
         """A fraction's numerator or denominator, in parentheses when it
-        has an operator of its own or is itself a fraction."""
+        has an operator of its own outside brackets, is itself a fraction,
+        or (a denominator) is a product such as 2a, which a/2a would
+        leave unclear. A differential (dx, ∂x, Δx) stays as it is."""
         inner = self.parse(tokens)
         text = self.join(inner, False)
-        if any(x.kind in ("bin", "rel", "punct", "space") for x in inner) or any(x.fraction for x in inner):
+        depth = 0
+        outside = []
+        for x in inner:
+            if x.kind == "close":
+                depth -= 1
+            if depth == 0:
+                outside.append(x)
+            if x.kind == "open":
+                depth += 1
+        if any(x.kind in ("bin", "rel", "punct", "space", "big") for x in outside) or any(x.fraction for x in inner):
+            return "(" + text + ")"
+        factors = [x for x in outside if x.kind == "open" or x.kind == "ord" and x.text not in ("!", "′")]
+        if denominator and len(factors) > 1 and not any(x.kind == "fn" for x in outside) \
+                and not text.startswith(("d", "∂", "Δ", "δ", "∇")):
             return "(" + text + ")"
         return text
 
@@ -444,7 +467,7 @@ class MathText:
                 cells.append(filled)
             texts.append([t for cell in cells for t in cell])
         if ruled and len(texts) == 2:
-            items.append(Item("ord", self.operand(texts[0]) + "/" + self.operand(texts[1]), fraction=True))
+            items.append(Item("ord", self.operand(texts[0]) + "/" + self.operand(texts[1], True), fraction=True))
         else:
             items.append(Item("ord", "; ".join(self.render(row) for row in texts)))
         return end
@@ -455,7 +478,8 @@ class MathText:
         for n, item in enumerate(items):
             following = items[n + 1] if n + 1 < len(items) else None
             text = item.text
-            if item.fraction and (item.sup or item.sub or self.touches(previous) or self.touches(following, after=True)):
+            if item.fraction and (item.sup or item.sub or self.touches(items[:n][::-1])
+                                  or self.touches(items[n + 1:], after=True)):
                 text = "(" + text + ")"
             limits = item.kind == "big"
             if item.sub is not None:
@@ -480,6 +504,7 @@ class MathText:
                     out.append(" ")
             else:
                 if previous is not None and previous.kind in ("fn", "big") and kind not in ("open", "close", "punct") \
+                        and not (previous.kind == "fn" and text.startswith("(")) \
                         and not (previous.kind == "fn" and previous.sup is not None) and out and out[-1] != " " \
                         and not tight:
                     out.append(" ")
@@ -499,10 +524,13 @@ class MathText:
         return text
 
     @staticmethod
-    def touches(neighbour, after=False):
-        """Whether a fraction beside `neighbour` would run into it."""
+    def touches(neighbours, after=False):
+        """Whether a fraction would run into the nearest of `neighbours`
+        that is not white: a factor, or an operator name it is the
+        argument of."""
+        neighbour = next((x for x in neighbours if x.kind != "space"), None)
         if neighbour is None:
             return False
         if after:
             return neighbour.kind in ("ord", "fn", "big", "open")
-        return neighbour.kind in ("ord", "close")
+        return neighbour.kind in ("ord", "close", "fn")
