@@ -212,9 +212,9 @@ class CardWalker:
         return result
 
     def math_text_part(self, tokens):
-        """Text inside a formula (\\text{…}), formulas in it included."""
-        pieces, formulas = self.walk_apart(tokens)
-        self.formulas.extend(formulas)
+        """Text inside a formula (\\text{…}); a formula in it is part of
+        the outer formula, not an item of its own."""
+        pieces, _ = self.walk_apart(tokens)
         return tidy_line(pieces)
 
     def step(self, tokens, i):
@@ -442,7 +442,8 @@ class CardWalker:
         self.formulas.append(None)
         plain = self.math.render(tokens)
         self.formulas[index] = Formula(plain.strip(), self.latex(tokens))
-        self.emit(plain.replace(" ", HARD_SPACE) if plain != plain.strip() else plain)
+        # A formula's own white stays, even beside Chinese in it.
+        self.emit(plain.replace(" ", HARD_SPACE))
 
     @staticmethod
     def only_text(tokens):
@@ -571,7 +572,7 @@ class CardWalker:
     def add_formula(self, tokens):
         plain, latex = self.formula_parts(tokens)
         self.formulas.append(Formula(plain, latex))
-        self.emit(plain)
+        self.emit(plain.replace(" ", HARD_SPACE))
 
     def legend(self, tokens):
         items = [[]]
@@ -587,7 +588,7 @@ class CardWalker:
                 self.emit(GAP)
             if "=" in item:
                 k = item.index("=")
-                self.emit(self.formula_parts(item[:k])[0] + "：")
+                self.emit(self.formula_parts(item[:k])[0].replace(" ", HARD_SPACE) + "：")
                 self.walk(item[k + 1:])
             else:
                 self.emit(self.formula_parts(item)[0])

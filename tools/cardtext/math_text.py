@@ -444,7 +444,8 @@ class MathText:
                 if line:
                     line += " " if line.endswith((",", "，", "：", ":")) else ", "
                 line += cell
-            rows.append(line)
+            if line:
+                rows.append(line)
         left, right = ENVIRONMENT_FENCES[name]
         items.append(Item("ord", left + "; ".join(rows) + right))
         return after
