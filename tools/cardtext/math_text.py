@@ -238,12 +238,10 @@ class MathText:
             return end
         if t == "\\right":
             raise UnknownCommand("\\right without its \\left")
-        if t in symbols.BIG:
-            items.append(Item("big", symbols.BIG[t]))
-            return i + 1
-        if t in symbols.FN:
-            items.append(Item("fn", symbols.FN[t]))
-            return i + 1
+        for kind, table in (("big", symbols.BIG), ("fn", symbols.FN)):
+            if t in table:
+                items.append(Item(kind, table[t]))
+                return i + 1
         if t == "\\operatorname":
             arg, end = take_argument(tokens, i + 1)
             items.append(Item("fn", self.render(arg, tight=True)))
@@ -316,15 +314,10 @@ class MathText:
         if t in symbols.CLOSE and t not in ("|", "\\|"):
             items.append(Item("close", symbols.CLOSE[t]))
             return i + 1
-        if t in symbols.ORD:
-            items.append(Item("ord", symbols.ORD[t]))
-            return i + 1
-        if t in symbols.BIN:
-            items.append(Item("bin", symbols.BIN[t]))
-            return i + 1
-        if t in symbols.REL:
-            items.append(Item("rel", symbols.REL[t]))
-            return i + 1
+        for kind, table in (("ord", symbols.ORD), ("bin", symbols.BIN), ("rel", symbols.REL)):
+            if t in table:
+                items.append(Item(kind, table[t]))
+                return i + 1
         if t in ("+", "-", "*"):
             items.append(Item("bin", {"-": "−", "*": "∗"}.get(t, t)))
             return i + 1
