@@ -1,8 +1,10 @@
 # The two commands a person needs: `make run` and `make test`.
 BUILD ?= build
+# The Windows build, cross-compiled with mingw-w64.
+WINDOWS_BUILD ?= build-windows
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package cards gallery bench clean
+.PHONY: all deps configure build run test package windows cards gallery bench clean
 
 all: build
 
@@ -10,7 +12,8 @@ deps:
 	@sh scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUILANE_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -24,11 +27,11 @@ run: build
 
 # The suite runs in the normal build, then again in a second one built by
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the fuzz
-# tests run as well.
-test: build
+# tests run as well. The Wine tests run the Windows build's programs.
+test: build windows
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@CC=clang-19 CXX=clang++-19 cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DQUILANE_SANITIZE=ON >/dev/null
+	    -DQUILANE_SANITIZE=ON -DQUILANE_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp ctest --output-on-failure -j $(JOBS)
@@ -36,6 +39,13 @@ test: build
 # The Debian package, in the build folder.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The Windows executable and its zip, in $(WINDOWS_BUILD).
+windows: build
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	    -DQUILANE_HOST_CATALOGUE_GEN=$(CURDIR)/$(BUILD)/tools/catalogue/quilane_catalogue_gen >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 cards: configure
 	@cmake --build $(BUILD) --target cards
@@ -47,4 +57,4 @@ bench: build
 	@cmake --build $(BUILD) --target bench
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WINDOWS_BUILD)

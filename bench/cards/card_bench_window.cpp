@@ -23,7 +23,6 @@ using namespace fw;
 
 namespace {
 
-constexpr WORD kTypesetCards[] = {QUILANE_TYPESET_CARDS};
 constexpr int kExposeTimeoutMs = 10'000;
 
 class PaintCounter final : public QObject {
@@ -67,25 +66,6 @@ std::vector<WORD> menuCards()
     for (std::size_t i = 0; i < kCardCommandCount; ++i)
         cards.push_back(kCardCommands[i].card);
     return cards;
-}
-
-bool isTypeset(WORD card) { return std::find(std::begin(kTypesetCards), std::end(kTypesetCards), card) != std::end(kTypesetCards); }
-
-std::string cardRanges(const std::vector<WORD>& cards)
-{
-    std::string text;
-    for (std::size_t i = 0; i < cards.size();) {
-        std::size_t last = i;
-        while (last + 1 < cards.size() && cards[last + 1] == cards[last] + 1)
-            ++last;
-        if (!text.empty())
-            text += ", ";
-        text += std::to_string(cards[i]);
-        if (last > i)
-            text += "-" + std::to_string(cards[last]);
-        i = last + 1;
-    }
-    return text;
 }
 
 int runInMainWindow(int argc, char** argv, const std::function<void(CardBenchWindow&)>& bench)

@@ -120,8 +120,7 @@ void timeCards(CardBenchWindow& w, const std::vector<WORD>& cards)
     auto report = [&](const char* what, const PerCard& p) {
         const auto worst = std::max_element(p.microseconds.begin(), p.microseconds.end());
         const WORD card = cards[static_cast<std::size_t>(worst - p.microseconds.begin())];
-        std::printf("  %-34s %9.1f %9.1f  (card %u, %s)\n", what, median(p.microseconds), *worst, card,
-                    isTypeset(card) ? "typeset" : "stand-in");
+        std::printf("  %-34s %9.1f %9.1f  (card %u)\n", what, median(p.microseconds), *worst, card);
     };
     std::printf("Time per card (us; each card's figure is the median of %d passes):\n", kPasses);
     std::printf("  %-34s %9s %9s\n", "", "median", "worst");
@@ -180,18 +179,11 @@ int main(int argc, char** argv)
     if (counted)
         return runInMainWindow(argc, argv, [&](CardBenchWindow& w) { countCards(w, cards); });
 
-    std::vector<WORD> typeset, standIns;
-    for (WORD card : cards)
-        (isTypeset(card) ? typeset : standIns).push_back(card);
-    std::sort(typeset.begin(), typeset.end());
-    std::sort(standIns.begin(), standIns.end());
     // QT_SCALE_FACTOR=2 makes the offscreen screen a 200% one, where the
     // cards at twice the resolution are shown.
     const char* ratio = std::getenv("QT_SCALE_FACTOR");
-    std::printf("ShowCard on each of the %zu menu cards, Qt offscreen at device pixel ratio %s; %zu typeset,\n"
-                "%zu stand-ins of the listed size and depth.\n  Typeset: %s\n  Stand-ins: %s\n\n",
-                cards.size(), ratio ? ratio : "1", typeset.size(), standIns.size(), cardRanges(typeset).c_str(),
-                cardRanges(standIns).c_str());
+    std::printf("ShowCard on each of the %zu menu cards, Qt offscreen at device pixel ratio %s\n\n", cards.size(),
+                ratio ? ratio : "1");
     std::fflush(stdout);
     const int code = runInMainWindow(argc, argv, [&](CardBenchWindow& w) { timeCards(w, cards); });
     if (code == 0)

@@ -40,6 +40,15 @@ Shown pictureAt(QtBitmap& bitmap, qreal ratio)
     return {&twice, (QSizeF(twice.size()) * (ratio / 2)).toSize(), true};
 }
 
+// Where a picture's top-left corner goes for it to share the area's centre,
+// as the system's static control puts it: half the area less half the
+// picture, each halved on its own, so that the odd pixel of a larger
+// picture is lost at the left (or top).
+QPoint centredAt(QSize area, QSize picture)
+{
+    return {area.width() / 2 - picture.width() / 2, area.height() / 2 - picture.height() / 2};
+}
+
 }  // namespace
 
 void paintBitmap(QPainter& painter, const QRect& area, QtBitmap& bitmap, bool centred)
@@ -49,7 +58,7 @@ void paintBitmap(QPainter& painter, const QRect& area, QtBitmap& bitmap, bool ce
         QPoint at = area.topLeft();
         // Centred at its own size; a larger picture loses equal strips.
         if (centred)
-            at += QPoint((area.width() - bitmap.image.width()) / 2, (area.height() - bitmap.image.height()) / 2);
+            at += centredAt(area.size(), bitmap.image.size());
         painter.drawImage(at, bitmap.image);
         return;
     }
@@ -58,7 +67,7 @@ void paintBitmap(QPainter& painter, const QRect& area, QtBitmap& bitmap, bool ce
     const QSize areaPixels = (QSizeF(area.size()) * ratio).toSize();
     QPoint at = (QPointF(area.topLeft()) * ratio).toPoint();
     if (centred)
-        at += QPoint((areaPixels.width() - shown.size.width()) / 2, (areaPixels.height() - shown.size.height()) / 2);
+        at += centredAt(areaPixels, shown.size);
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, shown.smooth);

@@ -52,7 +52,7 @@ TEST(DenseScreen, ThePictureAreaShowsTheCardAtTwiceTheResolution)
         const QImage card =
             QImage(QUILANE_CARDS_DIR "/2x/472.bmp").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(card.isNull());
-        const QPoint at((shot.width() - card.width()) / 2, (shot.height() - card.height()) / 2);
+        const QPoint at(shot.width() / 2 - card.width() / 2, shot.height() / 2 - card.height() / 2);
         // Centred in device pixels on the window's white, as at 100%.
         int differing = 0;
         for (int y = 0; y < shot.height(); ++y)

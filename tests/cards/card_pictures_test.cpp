@@ -129,12 +129,15 @@ INSTANTIATE_TEST_SUITE_P(Committed, CardPicture, testing::ValuesIn([] {
                          }()),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
-TEST(CardDeck, EverySourceHasItsPictureAndTableRowAndNothingElseIsThere) {
+TEST(CardDeck, EveryTableRowHasItsSourceAndPictureAndNothingElseIsThere) {
     const std::set<int> sources = numbersWithExtension(".tex");
     const std::set<int> pictures = numbersWithExtension(".bmp");
     EXPECT_EQ(sources, pictures);
     EXPECT_EQ(numbersWithExtension(".bmp", kCards / "2x"), pictures) << "the deck at twice the resolution";
     for (int n : sources) EXPECT_TRUE(table().contains(n)) << "card " << n << " has no table row";
+    for (const auto& [n, row] : table())
+        EXPECT_TRUE(sources.contains(n)) << "card " << n << " of the table has no source " << n
+                                         << ".tex (write it, then make cards)";
     EXPECT_TRUE(pictures.contains(472)) << "the introduction card";
 }
 
@@ -184,7 +187,6 @@ TEST(CardDeck, ResourceListAtTwiceTheResolutionFollowsTheCards) {
 }
 
 TEST(CardTable, CoversTheWholeCatalogueWithSizesInRange) {
-    EXPECT_EQ(table().size(), 329u);
     EXPECT_EQ(table().begin()->first, 132);
     EXPECT_EQ(table().rbegin()->first, 472);
     std::set<int> deep;
@@ -193,7 +195,7 @@ TEST(CardTable, CoversTheWholeCatalogueWithSizesInRange) {
         EXPECT_LE(row.width, 518) << n;
         EXPECT_GE(row.height, 25) << n;
         EXPECT_LE(row.height, 220) << n;
-        EXPECT_FALSE(row.menuPath.empty()) << n;
+        EXPECT_EQ(row.command.has_value(), n != 472) << n << ": only the introduction has no entry";
         if (row.bitsPerPixel == 24) deep.insert(n);
         EXPECT_EQ(row.coloursUsed, n == 370 ? 2 : 0) << n;
     }

@@ -25,13 +25,24 @@ Page pageWithRule(int card, double left, bool mayBleed = false) {
     return page;
 }
 
+// Table rows of 20×10 px cards.
+std::map<int, CardRow> cardsOf20x10(std::initializer_list<int> numbers) {
+    std::map<int, CardRow> table;
+    for (int n : numbers) {
+        CardRow& row = table[n];
+        row.number = n;
+        row.width = 20;
+        row.height = 10;
+    }
+    return table;
+}
+
 TEST(DeckWriter, WritesEveryGoodCardAndNamesEachBadOne) {
     const auto dir = std::filesystem::temp_directory_path() / ("deck_writer_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 
-    std::map<int, CardRow> table;
-    for (int n : {1, 2, 3, 5}) table[n] = {n, 20, 10, 1, 0, "menu"};
+    const std::map<int, CardRow> table = cardsOf20x10({1, 2, 3, 5});
     Deck deck;
     deck.pages.push_back(pageWithRule(1, 2));
     deck.pages.push_back(pageWithRule(2, 17));       // ink runs past the right edge
@@ -61,17 +72,17 @@ TEST(DeckWriter, WritesEveryGoodCardAndNamesEachBadOne) {
 }
 
 // Touching ink does not keep the picture from being written: the author
-// looks at it. Two rules 0.4 px apart come out on neighbouring rows.
+// looks at it. Two rules 0.4 px apart come out on neighbouring rows; a
+// third two rows under the second leaves it no row to move to.
 TEST(DeckWriter, NamesACardWhoseInkTouchesAndWritesItsPicture) {
     const auto dir = std::filesystem::temp_directory_path() / ("deck_writer_touch_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::map<int, CardRow> table;
-    for (int n : {1, 2}) table[n] = {n, 20, 10, 1, 0, "menu"};
+    const std::map<int, CardRow> table = cardsOf20x10({1, 2});
     Deck deck;
     deck.pages.push_back(pageWithRule(1, 2));
     deck.pages.push_back(pageWithRule(2, 2));
-    deck.pages.back().rules = {{2, 4, 5, 0.6}, {2, 5, 5, 0.6}};
+    deck.pages.back().rules = {{2, 7, 5, 0.6}, {2, 4, 5, 0.6}, {2, 5, 5, 0.6}};
     GlyphRenderer glyphs(deck.fonts);
     const DeckResult result = writeCardPictures(deck, table, dir.string(), glyphs);
     EXPECT_TRUE(result.refused.empty());

@@ -20,6 +20,10 @@ namespace {
 
 using namespace cardraster;
 
+struct PixelRectForTest {
+    int left, top, right, bottom; // right and bottom exclusive
+};
+
 const char* const kUprightFont = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
 const double kFractions[] = {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9};
 constexpr double kSize = 15.0;
@@ -125,5 +129,69 @@ TEST_F(Placement, NeverMovesAGlyphIntoItsNeighbour) {
         }
     EXPECT_GT(movedTowardsBar, 0) << "no case where the plus would move towards the bar";
 }
+
+// Keeping the design's white: glyphs as solid blocks of ink, each bitmap
+// exactly its design box, so that the design white is what the case says.
+struct Block {
+    double x, y;       // design box's left and top, in pixels
+    int width, height; // ink, in pixels
+    int left, top;     // where it is drawn
+};
+
+struct WhiteCase {
+    const char* what;
+    std::vector<Block> blocks;
+    std::vector<PixelRectForTest> rules; // ink the glyphs must not run into
+    std::vector<std::pair<int, int>> expectedMoves; // per block: columns right, rows down
+};
+
+class KeepWhite : public testing::TestWithParam<WhiteCase> {};
+
+TEST_P(KeepWhite, MovesAGlyphAPixelOnlyWhereTheDesignHasWhite) {
+    const WhiteCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    std::vector<PlacedGlyph> placed(c.blocks.size());
+    std::vector<RenderedGlyph> rendered(c.blocks.size());
+    std::vector<GlyphOnCanvas> glyphs;
+    for (size_t i = 0; i < c.blocks.size(); ++i) {
+        const Block& b = c.blocks[i];
+        placed[i] = {0, 0, b.x, b.y + b.height};
+        RenderedGlyph& r = rendered[i];
+        r.bitmap = {0, b.height, b.width, b.height, std::vector<uint8_t>(static_cast<size_t>(b.width * b.height), 1)};
+        r.outline = {0, 0, static_cast<double>(b.width), static_cast<double>(b.height)};
+    }
+    for (size_t i = 0; i < c.blocks.size(); ++i)
+        glyphs.push_back({&placed[i], &rendered[i], c.blocks[i].left, c.blocks[i].top, &rendered[i].bitmap});
+    Canvas rules(60, 30);
+    for (const PixelRectForTest& r : c.rules)
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) rules.set(x, y);
+    keepWhiteBetween(glyphs, rules);
+    for (size_t i = 0; i < c.blocks.size(); ++i) {
+        EXPECT_EQ(glyphs[i].left - c.blocks[i].left, c.expectedMoves[i].first) << "block " << i;
+        EXPECT_EQ(glyphs[i].top - c.blocks[i].top, c.expectedMoves[i].second) << "block " << i;
+    }
+}
+
+// Two blocks 3 px wide: the design has a pixel of white between them, the
+// grid none (ink in adjacent columns).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeepWhite,
+    testing::Values(
+        WhiteCase{"apart in the design, touching: the later goes right", {{10, 5, 3, 5, 10, 5}, {14, 5, 3, 5, 13, 5}}, {}, {{0, 0}, {1, 0}}},
+        WhiteCase{"the next glyph a pixel on goes along",
+                  {{10, 5, 3, 5, 10, 5}, {14, 5, 3, 5, 13, 5}, {18, 5, 3, 5, 17, 5}}, {}, {{0, 0}, {1, 0}, {1, 0}}},
+        WhiteCase{"blocked on the right: the earlier goes left",
+                  {{10, 5, 3, 5, 10, 5}, {14, 5, 3, 5, 13, 5}}, {{17, 0, 18, 20}}, {{-1, 0}, {0, 0}}},
+        WhiteCase{"blocked on both sides: nothing moves",
+                  {{10, 5, 3, 5, 10, 5}, {14, 5, 3, 5, 13, 5}}, {{17, 0, 18, 20}, {8, 0, 9, 20}}, {{0, 0}, {0, 0}}},
+        WhiteCase{"a move that would touch a glyph above is not made",
+                  {{10, 5, 3, 5, 10, 5}, {14, 5, 3, 5, 13, 5}, {15, 1, 3, 3, 17, 2}}, {{8, 0, 9, 20}},
+                  {{0, 0}, {0, 0}, {0, 0}}},
+        WhiteCase{"meant to join (closer than half a pixel): left as they are",
+                  {{10, 5, 3, 5, 10, 5}, {13.3, 5, 3, 5, 13, 5}}, {}, {{0, 0}, {0, 0}}},
+        WhiteCase{"an accent a pixel above its letter in the design, touching: it goes up",
+                  {{10, 10, 4, 5, 10, 10}, {10, 6, 4, 3, 10, 7}}, {}, {{0, 0}, {0, -1}}}),
+    [](const testing::TestParamInfo<WhiteCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -126,8 +126,14 @@ TEST(ScaledDeck, PicturesAreTwiceTheirRowsSizeInOneBit) {
     std::filesystem::create_directories(dir);
 
     std::map<int, CardRow> table;
-    table[1] = {1, 20, 10, 24, 0, "menu"};
-    table[2] = {2, 20, 10, 1, 2, "menu"};
+    for (int n : {1, 2}) {
+        CardRow& row = table[n];
+        row.number = n;
+        row.width = 20;
+        row.height = 10;
+    }
+    table[1].bitsPerPixel = 24;
+    table[2].coloursUsed = 2;
     Deck deck;
     for (int card : {1, 2}) {
         Page& page = deck.pages.emplace_back();

@@ -96,9 +96,10 @@ TEST_F(TouchingInk, MarksApartInTheDesignThatTouchOnTheGridAreNamedWithThePixel)
          },
          {at(10 + b.bitmap.left + b.bitmap.width - 1, topInkRow(b, 40)) + barName + " and " + barName +
           ", 0.5 px apart in the design"}},
-        {"a script above a fraction rule",
+        {"a script above a fraction rule that has no row to move to",
          [&](Page& p) {
              p.glyphs.push_back({1, two, 20, scriptY});
+             p.rules.push_back({15, 32, 20, 0.6});
              p.rules.push_back({15, 30, 20, 0.6});
          },
          {scriptOnRow30 + " and rule 20.0x0.6 at (15.0,30.0), 0.4 px apart in the design"}},
@@ -129,31 +130,31 @@ TEST_F(TouchingInk, MarksTheStyleJoinsMayTouch) {
         cases.push_back({"a radical and its bar", [&, f](Page& p) {
                              p.glyphs.push_back({0, radical, 10 + f, 40 + f});
                              p.rules.push_back({10 + f + r.xMax, 40 + f - r.yMax, 20, 0.6});
-                         }});
+                         }, {}});
         cases.push_back({"pieces of a stacked delimiter", [&, f](Page& p) {
                              for (int i = 0; i < 3; ++i) p.glyphs.push_back({0, bar, 20, 10 + f + i * barHeight});
-                         }});
+                         }, {}});
     }
     // The glyphs of the first fault case, with a piece between them that
     // meets both: one extensible sign.
     cases.push_back({"pieces of a sign assembled along a baseline", [&](Page& p) {
                          for (double step : {0.0, barStep, barStep / 2}) p.glyphs.push_back({0, bar, 10 + step, 40});
-                     }});
+                     }, {}});
     cases.push_back({"a fake bold glyph a pixel before the next", [&](Page& p) {
                          p.glyphs.push_back({2, x, 10, 40});
-                         p.glyphs.push_back({0, x, 10 + plainX.bitmap.width + 1, 40});
-                     }});
+                         p.glyphs.push_back({0, x, 10.0 + plainX.bitmap.width + 1, 40});
+                     }, {}});
     cases.push_back({"a bold radical thickened by a second one a pixel lower", [&](Page& p) {
                          for (double down : {1.0, 0.0}) {
                              p.glyphs.push_back({2, radical, 10, 40 + down});
                              p.rules.push_back({10 + r.xMax, 40 + down - r.yMax, 20, 0.6});
                          }
-                     }});
+                     }, {}});
     cases.push_back({"a delimiter and a rule running off a page that bleeds", [&](Page& p) {
                          p.mayBleed = true;
                          for (int i = 0; i < 8; ++i) p.glyphs.push_back({0, bar, 20, 30 + i * barHeight});
                          p.rules.push_back({60, 50, 40, 0.6});
-                     }});
+                     }, {}});
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.what);
         Page page;
@@ -166,7 +167,9 @@ TEST_F(TouchingInk, MarksTheStyleJoinsMayTouch) {
                 for (const Pixel& p : drawn.items[i].pixels)
                     for (const Pixel& q : drawn.items[j].pixels)
                         touching += std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1;
-        if (std::string(c.what).find("fake bold") == std::string::npos) EXPECT_GT(touching, 0u);
+        if (std::string(c.what).find("fake bold") == std::string::npos) {
+            EXPECT_GT(touching, 0u);
+        }
         EXPECT_EQ(messages(page), std::vector<std::string>{});
     }
 }

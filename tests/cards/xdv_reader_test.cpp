@@ -13,7 +13,6 @@ namespace {
 
 using cardraster::Deck;
 
-constexpr double kBpPerSp = 72.0 / (72.27 * 65536.0);
 constexpr int32_t kOneInchSp = 4736287; // what TeX makes of -1in, negated
 
 class XdvBuilder {

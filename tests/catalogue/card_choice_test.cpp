@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "compiled_menu.h"
 #include "display_harness.h"
 #include "shown_card.h"
-#include "topic_menu_fixture.h"
 
 using namespace fw;
 using testing_support::runModal;
@@ -27,10 +27,12 @@ TEST_F(CardChoice, EveryEntryShowsItsOwnCardWithOneCardAlive)
         EXPECT_EQ(readStandInNumber(grabPicture(picture)), kIntroduction) << "before any choice";
         EXPECT_EQ(test::liveBitmapCount(), baseline + 1);
 
+        const auto entries = compiledMenuEntries();
+        ASSERT_FALSE(entries.empty());
         std::set<int> shownCards;
-        for (const TopicRow& entry : topicMenuEntries()) {
-            const std::string at = commandName(entry.command, entry.card) + " " + entry.where();
-            choose(d, entry.command);
+        for (const MenuEntry& entry : entries) {
+            const std::string at = commandName(entry.item.command, entry.card) + " " + entry.item.where();
+            choose(d, entry.item.command);
             const HBITMAP now = test::staticImage(picture);
             EXPECT_NE(now, nullptr) << at;
             EXPECT_NE(now, previous) << at << ": not a new bitmap";
@@ -41,7 +43,7 @@ TEST_F(CardChoice, EveryEntryShowsItsOwnCardWithOneCardAlive)
                 shownCards.insert(*shown);
             previous = now;
         }
-        EXPECT_EQ(shownCards.size(), 328u);
+        EXPECT_EQ(shownCards.size(), entries.size()) << "entries sharing a card";
     });
     // The card on display goes with the window.
     EXPECT_EQ(test::liveBitmapCount(), baseline);

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <optional>
 
+#include "compiled_menu.h"
 #include "display_harness.h"
 #include "support/test_access.h"
 #include "shown_card.h"
 #include "standin_card.h"
-#include "topic_menu_fixture.h"
 
 using namespace fw;
 using testing_support::runModal;
@@ -23,9 +23,11 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // Where the top-left corner of an image `image` long lies in an area
-// `area` long when the two share a centre; an odd difference leaves half a
-// pixel, rounded toward zero.
-int centredOffset(int area, int image) { return (area - image) / 2; }
+// `area` long when the two share a centre; of an odd difference the half
+// pixel goes as the system's static control puts it: half the area less
+// half the image, each rounded down (so a card larger by an odd number of
+// pixels loses one more at the left or top than at the other side).
+int centredOffset(int area, int image) { return area / 2 - image / 2; }
 
 // The first pixel where `shot` differs from `card` drawn at `at` on white;
 // none if they agree everywhere.
@@ -110,16 +112,16 @@ TEST_F(CardPlacement, CardsAreCentredAtTheirOwnSizeOnWhite)
 
 TEST_F(CardPlacement, OneAnd24BitCardsLookTheSame)
 {
-    const auto entries = topicMenuEntries();
+    const auto entries = compiledMenuEntries();
     CardShowingDlg dlg;
     runModal(dlg, [&](CDialog& d) {
         for (const standin::DepthTwin& t : standin::kDepthTwins) {
             const std::string what = "card " + std::to_string(t.of) + " and its " + std::to_string(t.bits) +
                                      "-bit twin " + std::to_string(t.number);
             const auto entry = std::find_if(entries.begin(), entries.end(),
-                                            [&](const TopicRow& e) { return e.card == t.of; });
+                                            [&](const MenuEntry& e) { return e.card == t.of; });
             ASSERT_NE(entry, entries.end()) << what;
-            choose(d, entry->command);
+            choose(d, entry->item.command);
             const QImage card = grabPicture(pictureOf(d));
             dlg.ShowCard(t.number);
             const QImage twin = grabPicture(pictureOf(d));

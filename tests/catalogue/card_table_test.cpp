@@ -1,22 +1,22 @@
-// The catalogue table against the menu, the transcribed tree and the card
-// list: one row per entry, in menu order, each with its own card.
+// The program's command table against its compiled menu and its cards: one
+// row per entry, in menu order, each with its own card, and every card in
+// the program shown by exactly one entry, the introduction by none.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
-#include <QString>
-
-#include "card_list.h"
 #include "catalogue/card_command.h"
 #include "compiled_menu.h"
-#include "topic_menu_fixture.h"
+#include "platform/resources/resource_index.h"
+#include "res_file_entries.h"
 
 namespace {
 
 constexpr std::uint16_t kIntroduction = 472;
+// Bitmap N + 10000 is card N at twice the resolution.
+constexpr std::uint16_t kDoubleDeckOffset = 10000;
 
 std::string rowName(std::size_t i)
 {
@@ -30,20 +30,10 @@ TEST(CardTable, HasTheMenusIdentifiersInMenuOrder)
     for (const auto& item : compiledTopicMenu())
         if (!item.popup)
             menuCommands.push_back(item.command);
-    ASSERT_EQ(kCardCommandCount, 328u);
+    ASSERT_FALSE(menuCommands.empty());
     ASSERT_EQ(menuCommands.size(), kCardCommandCount);
     for (std::size_t i = 0; i < kCardCommandCount; ++i)
         EXPECT_EQ(kCardCommands[i].command, menuCommands[i]) << rowName(i);
-}
-
-TEST(CardTable, GivesEachEntryItsTranscribedCard)
-{
-    const auto entries = topicMenuEntries();
-    ASSERT_EQ(entries.size(), kCardCommandCount);
-    for (std::size_t i = 0; i < kCardCommandCount; ++i) {
-        EXPECT_EQ(kCardCommands[i].command, entries[i].command) << rowName(i) << " vs " << entries[i].where();
-        EXPECT_EQ(kCardCommands[i].card, entries[i].card) << rowName(i) << " vs " << entries[i].where();
-    }
 }
 
 TEST(CardTable, NoTwoRowsShareAnIdentifierOrACard)
@@ -56,38 +46,29 @@ TEST(CardTable, NoTwoRowsShareAnIdentifierOrACard)
         EXPECT_TRUE(cards.insert(row.card).second) << rowName(i) << ": card repeated";
         EXPECT_TRUE(row.card >= 132 && row.card <= 469) << rowName(i);
     }
-    EXPECT_EQ(cards.size(), 328u);
     EXPECT_FALSE(cards.contains(kIntroduction));
 }
 
-// The card list was written from the menu paths on its own: each card's
-// listed path must be the path of the entry whose row names that card.
-TEST(CardTable, EveryCardIsListedUnderItsEntrysMenuPath)
+// The cards the program carries are the rows' cards and the introduction,
+// each once, and each at twice the resolution too.
+TEST(CardTable, EveryCardInTheProgramIsShownByOneEntryButTheIntroduction)
 {
-    std::map<std::uint16_t, std::string> listedPath;
-    for (const CardListing& c : readCardList(QUILANE_CARD_LIST))
-        listedPath[c.number] = c.menuPath;
+    const auto entries = listResFileEntries(programResFile());
+    ASSERT_TRUE(entries) << "unreadable resource file " QUILANE_RES_FILE;
+    std::map<std::uint16_t, int> stored;  // bitmap resource -> times stored
+    for (const auto& e : *entries)
+        if (e.typeIsOrdinal && e.type == fw::res::kTypeBitmap && e.nameIsOrdinal)
+            ++stored[e.name];
 
-    std::set<std::uint16_t> shown;
-    for (const TopicRow& entry : topicMenuEntries()) {
-        const auto row = std::find_if(kCardCommands, kCardCommands + kCardCommandCount,
-                                      [&](const CardCommand& r) { return r.command == entry.command; });
-        ASSERT_NE(row, kCardCommands + kCardCommandCount) << "no table row for command " << entry.command;
-        shown.insert(row->card);
-        QString path;
-        for (const auto& p : entry.path)
-            path += QString::fromStdU16String(p) + QLatin1String(" > ");
-        path += QString::fromStdU16String(entry.label).remove(u'\r').remove(u'\n');
-        const auto listed = listedPath.find(row->card);
-        ASSERT_NE(listed, listedPath.end()) << "card " << row->card << " of command " << entry.command << " is not listed";
-        EXPECT_EQ(listed->second, path.toStdString()) << "card " << row->card << " of command " << entry.command;
+    std::map<std::uint16_t, int> expected{{kIntroduction, 1}, {kIntroduction + kDoubleDeckOffset, 1}};
+    for (std::size_t i = 0; i < kCardCommandCount; ++i) {
+        ++expected[kCardCommands[i].card];
+        ++expected[static_cast<std::uint16_t>(kCardCommands[i].card + kDoubleDeckOffset)];
     }
-    // The list holds those cards and the introduction, nothing else.
-    shown.insert(kIntroduction);
-    std::set<std::uint16_t> listed;
-    for (const auto& [number, path] : listedPath)
-        listed.insert(number);
-    EXPECT_EQ(listed, shown);
+    for (const auto& [card, times] : expected)
+        EXPECT_EQ(stored[card], times) << "bitmap " << card;
+    for (const auto& [card, times] : stored)
+        EXPECT_TRUE(expected.contains(card)) << "bitmap " << card << " is shown by no entry";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "card_list.h"
+#include "catalogue_table.h"
 #include "compiled_menu.h"
 #include "platform/resources/resource_index.h"
 #include "res_file_entries.h"
@@ -26,9 +26,9 @@ TEST(CardTextResource, EveryCardHasItsTextInChinese)
     const auto index = fw::res::ResourceIndex::parse(programResFile());
     const auto entries = listResFileEntries(programResFile());
     ASSERT_TRUE(index && entries);
-    const auto cards = readCardList(QUILANE_CARD_LIST);
+    const auto cards = catalogue::readCatalogueTable(QUILANE_CARD_LIST);
     ASSERT_GT(cards.size(), 300u);
-    for (const CardListing& card : cards) {
+    for (const catalogue::CardRow& card : cards) {
         SCOPED_TRACE("card " + std::to_string(card.number));
         int found = 0;
         for (const ResFileEntry& e : *entries) {

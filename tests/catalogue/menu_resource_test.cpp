@@ -1,18 +1,23 @@
-// The compiled topic menu against the transcribed tree: structure, labels,
-// identifiers and flags, row for row.
+// The compiled topic menu against the catalogue table it is written from:
+// structure, labels, identifiers and flags, row for row; and its counts.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include <QString>
+
+#include "catalogue_table.h"
 #include "compiled_menu.h"
 #include "res_file_entries.h"
-#include "topic_menu_fixture.h"
+#include "topic_tree.h"
 
 namespace {
 
 constexpr std::uint16_t kTypeMenu = 4;
 constexpr std::uint16_t kChineseSimplified = 0x0804;
+// The size the menu is required to have; a label of another length or a
+// new entry changes it, and then this changes too.
 constexpr std::size_t kTemplateSize = 7158;
 
 // Bytes a version-0 template needs for these items: the header, then per
@@ -34,32 +39,47 @@ TEST(TopicMenuResource, IsOneChineseMenuOfExactlyItsItems)
         if (e.typeIsOrdinal && e.type == kTypeMenu && e.nameIsOrdinal && e.name == kTopicMenu) {
             ++menus;
             EXPECT_EQ(e.language, kChineseSimplified);
-            EXPECT_EQ(e.dataSize, kTemplateSize);
+            // Nothing but the items fills the template: no trailing bytes.
+            EXPECT_EQ(e.dataSize, templateSize(compiledTopicMenu()));
         }
     }
     EXPECT_EQ(menus, 1);
-    // Nothing but the items fills the template: no trailing bytes.
-    EXPECT_EQ(templateSize(compiledTopicMenu()), kTemplateSize);
+    EXPECT_EQ(templateSize(compiledTopicMenu()), kTemplateSize) << "the menu's required size";
 }
 
-TEST(TopicMenuResource, MatchesTheTranscribedTreeRowForRow)
+// The table's tree, flattened as the compiled menu is, with the flags the
+// template format gives each item: popup, and end on the last of a level.
+void flattenTable(const std::vector<catalogue::TopicItem>& items, int depth, std::vector<FlatMenuItem>& out)
 {
-    const auto menu = compiledTopicMenu();
-    const auto& rows = topicMenuRows();
-    ASSERT_EQ(menu.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const FlatMenuItem& m = menu[i];
-        const TopicRow& r = rows[i];
-        const std::string at = "row " + std::to_string(i + 1) + " (" + r.where() + ", command " +
-                               std::to_string(r.command) + ")";
-        EXPECT_EQ(m.depth, r.depth) << at;
-        EXPECT_EQ(m.popup, r.popup) << at;
-        EXPECT_EQ(m.flags, r.flags) << at;
-        EXPECT_EQ(m.command, r.command) << at;
-        EXPECT_TRUE(m.label == r.label) << at << ": label differs";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const catalogue::TopicItem& item = items[i];
+        const auto flags = static_cast<std::uint16_t>((item.popup ? 0x10 : 0) | (i + 1 == items.size() ? 0x80 : 0));
+        out.push_back({depth, item.popup, flags, item.command, QString::fromStdString(item.label).toStdU16String(), {}});
+        flattenTable(item.children, depth + 1, out);
     }
 }
 
+TEST(TopicMenuResource, HoldsTheCatalogueTablesTreeRowForRow)
+{
+    std::vector<FlatMenuItem> table;
+    flattenTable(catalogue::topicTree(catalogue::readCatalogueTable(QUILANE_CARD_LIST), QUILANE_CARD_LIST), 1, table);
+    const auto menu = compiledTopicMenu();
+    ASSERT_EQ(menu.size(), table.size());
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        const FlatMenuItem& m = menu[i];
+        const FlatMenuItem& t = table[i];
+        const std::string at = "item " + std::to_string(i + 1) + " (" + m.where() + ", command " +
+                               std::to_string(m.command) + ")";
+        EXPECT_EQ(m.depth, t.depth) << at;
+        EXPECT_EQ(m.popup, t.popup) << at;
+        EXPECT_EQ(m.flags, t.flags) << at;
+        EXPECT_EQ(m.command, t.command) << at;
+        EXPECT_TRUE(m.label == t.label) << at << ": label differs from the table's";
+    }
+}
+
+// The counts the catalogue is required to have. A new entry or popup
+// changes them: then they change here too.
 TEST(TopicMenuResource, HasItsCountsOfPopupsAndEntries)
 {
     const auto menu = compiledTopicMenu();

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "compiled_menu.h"
 #include "display_harness.h"
 #include "menu_navigation.h"
 #include "support/test_access.h"
 #include "shown_card.h"
-#include "topic_menu_fixture.h"
 
 using namespace fw;
 using testing_support::runModal;
@@ -59,7 +59,8 @@ TEST_F(TopicMenuWidgets, ShowTheTreeAndOpeningOrHoveringChangesNothing)
         const HBITMAP before = test::staticImage(picture);
 
         const auto items = shownMenu(bar);
-        const auto& rows = topicMenuRows();
+        const auto rows = compiledTopicMenu();
+        ASSERT_FALSE(rows.empty());
         ASSERT_EQ(items.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string at = "row " + std::to_string(i + 1) + " " + rows[i].where();
@@ -88,10 +89,10 @@ TEST_F(TopicMenuWidgets, EveryEntryChosenThereShowsItsCardAndTheMenusStayAsTheyW
         HWND picture = pictureOf(d);
         const auto before = shownMenu(bar);
 
-        for (const TopicRow& entry : topicMenuEntries()) {
-            const std::string at = commandName(entry.command, entry.card) + " " + entry.where();
+        for (const MenuEntry& entry : compiledMenuEntries()) {
+            const std::string at = commandName(entry.item.command, entry.card) + " " + entry.item.where();
             std::string failure;
-            QAction* action = openEntry(bar, entry.path, entry.label, failure);
+            QAction* action = openEntry(bar, entry.item.path, entry.item.label, failure);
             ASSERT_NE(action, nullptr) << at << ": " << failure;
             action->trigger();
             testing_support::processEvents();

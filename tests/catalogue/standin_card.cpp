@@ -27,17 +27,19 @@ bool isInk(std::uint16_t number, int width, int height, int x, int y)
     }
 }
 
-std::vector<StandIn> standInsFor(const std::vector<CardListing>& cards)
+std::vector<StandIn> standInsFor(const std::vector<catalogue::CardRow>& cards)
 {
     std::vector<StandIn> out;
-    for (const CardListing& c : cards)
-        out.push_back({c.number, c.number, c.width, c.height, c.bits, c.coloursUsed});
+    for (const catalogue::CardRow& c : cards) {
+        const auto number = static_cast<std::uint16_t>(c.number);
+        out.push_back({number, number, c.width, c.height, c.bitsPerPixel, static_cast<std::uint32_t>(c.coloursUsed)});
+    }
     out.push_back({kOversizeCard, kOversizeCard, kOversizeWidth, kOversizeHeight, 1, 0});
     for (const DepthTwin& twin : kDepthTwins) {
         bool found = false;
-        for (const CardListing& c : cards) {
+        for (const catalogue::CardRow& c : cards) {
             if (c.number == twin.of) {
-                out.push_back({twin.number, c.number, c.width, c.height, twin.bits, 0});
+                out.push_back({twin.number, twin.of, c.width, c.height, twin.bits, 0});
                 found = true;
             }
         }

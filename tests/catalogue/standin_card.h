@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "card_list.h"
+#include "catalogue_table.h"
 
 namespace standin {
 
@@ -44,6 +44,6 @@ struct StandIn {
 };
 
 // One stand-in per listed card, then the extras; throws if a twin's card is not listed.
-std::vector<StandIn> standInsFor(const std::vector<CardListing>& cards);
+std::vector<StandIn> standInsFor(const std::vector<catalogue::CardRow>& cards);
 
 }  // namespace standin

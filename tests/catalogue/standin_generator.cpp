@@ -11,7 +11,7 @@
 
 #include "bmp_writer.h"
 #include "canvas.h"
-#include "card_list.h"
+#include "catalogue_table.h"
 #include "standin_card.h"
 
 namespace {
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         const std::string folder = argv[2];
         std::ofstream script(folder + "/standin_cards.rc");
         script << "// Stand-in card pictures, written at build time.\n";
-        for (const standin::StandIn& p : standin::standInsFor(readCardList(argv[1]))) {
+        for (const standin::StandIn& p : standin::standInsFor(catalogue::readCatalogueTable(argv[1]))) {
             const std::string name = std::to_string(p.number) + ".bmp";
             const std::vector<std::uint8_t> bytes = bmpFile(p);
             std::ofstream file(folder + "/" + name, std::ios::binary);

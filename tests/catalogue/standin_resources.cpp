@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "card_list.h"
+#include "catalogue_table.h"
 #include "support/test_support.h"
 #include "standin_card.h"
 
@@ -21,7 +21,7 @@ bool useStandIns() { return fw::test::useResources(standInResFile()); }
 
 QImage expectedStandIn(std::uint16_t number)
 {
-    static const std::vector<standin::StandIn> standIns = standin::standInsFor(readCardList(QUILANE_CARD_LIST));
+    static const std::vector<standin::StandIn> standIns = standin::standInsFor(catalogue::readCatalogueTable(QUILANE_CARD_LIST));
     for (const standin::StandIn& s : standIns) {
         if (s.number != number)
             continue;

@@ -4,20 +4,20 @@
 # the system menu and the About box, the link, closing, two copies at once,
 # and a home folder left as it was.
 #
-#   desktop_test.sh PROGRAM HELPER_DIR SOURCE_DIR INFO_URL OUT_DIR
+#   desktop_test.sh PROGRAM HELPER_DIR SOURCE_DIR INFO_URL OUT_DIR TOPIC_MENU
 #
 # HELPER_DIR holds the e2e_* helpers built from the sources here. OUT_DIR keeps
-# the programs' output and the screen of every failed check.
+# the programs' output and the screen of every failed check. TOPIC_MENU is the
+# flat list of the menu that the build writes from the catalogue table.
 set -u
 
-quilane=$1 helpers=$2 source_dir=$3 info_url=$4 out=$5
+quilane=$1 helpers=$2 source_dir=$3 info_url=$4 out=$5 topic_menu=$6
 screen_picture=$helpers/e2e_screen_picture
 pointer_shape=$helpers/e2e_pointer_shape
 menu_windows=$helpers/e2e_menu_windows
 here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 hand_cursor=$source_dir/res/hand.cur
-topic_menu=$source_dir/tests/fixtures/topic_menu.tsv
 
 rm -rf "$out"
 mkdir -p "$out"

@@ -1,4 +1,5 @@
-# Finds a menu entry by its labels in the topic menu table (tests/fixtures/topic_menu.tsv):
+# Finds a menu entry by its labels in the flat list of the topic menu that the
+# build writes from the catalogue table (topic_menu.tsv):
 #   awk -F'\t' -v path='初中数学公式 > 比例 > 基本性质' -f menu_path.awk topic_menu.tsv
 # prints, for each level from the menu bar down, "position count": the item's
 # place among its siblings (from 0) and how many siblings there are; then
@@ -14,8 +15,8 @@ NR == 1 { next }
     parent = last[depth - 1]
     position[row] = children[parent]++
     child[parent, position[row]] = row
-    label[row] = $6
-    card[row] = $5
+    label[row] = $5
+    card[row] = $4
     last[depth] = row
 }
 END {

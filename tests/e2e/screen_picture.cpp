@@ -46,7 +46,8 @@ int number(const char* text)
 bool dark(QRgb pixel) { return qGray(pixel) < 128; }
 
 // What the area looks like with the card centred at its own size on white:
-// a larger card loses equal strips (the odd pixel at the far side).
+// a larger card loses equal strips (the odd pixel at the near side, as the
+// system's static control has it).
 QImage expectedArea(const char* card, int width, int height)
 {
     QImage area(width, height, QImage::Format_RGB32);
@@ -54,7 +55,7 @@ QImage expectedArea(const char* card, int width, int height)
     if (std::string(card) != "blank") {
         const QImage picture = load(card);
         QPainter painter(&area);
-        painter.drawImage(QPoint((width - picture.width()) / 2, (height - picture.height()) / 2), picture);
+        painter.drawImage(QPoint(width / 2 - picture.width() / 2, height / 2 - picture.height() / 2), picture);
     }
     return area;
 }

@@ -111,14 +111,14 @@ TEST(PictureDensity, PicturesAreCentredInDevicePixelsAtEveryRatio)
                 ASSERT_FALSE(file.isNull()) << what;
                 if (screen.enlarged) {
                     const QImage shown = file.scaled(file.size() * screen.enlarged);
-                    const QPoint at((shot.width() - shown.width()) / 2, (shot.height() - shown.height()) / 2);
+                    const QPoint at(shot.width() / 2 - shown.width() / 2, shot.height() / 2 - shown.height() / 2);
                     EXPECT_EQ(differences(shot, shown, at), 0) << what;
                 } else {
                     // The file's ink, scaled to the picture's size at this
                     // ratio, within a pixel or two of its place.
                     const qreal scale = screen.ratio / 2;
                     const QSize size = (QSizeF(file.size()) * scale).toSize();
-                    const QPoint at((shot.width() - size.width()) / 2, (shot.height() - size.height()) / 2);
+                    const QPoint at(shot.width() / 2 - size.width() / 2, shot.height() / 2 - size.height() / 2);
                     bool fileGrey = false, grey = false;
                     const QRect fileInk = inkBox(file, &fileGrey);
                     const QRect expected = QRect(at + fileInk.topLeft() * scale, fileInk.size() * scale)

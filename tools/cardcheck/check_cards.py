@@ -2,8 +2,8 @@
 
     check_cards.py CARDS_DIR [NUMBER ...]
 
-Every card of CARDS_DIR/cards.tsv has NNN.check.py beside its source, or
-a line in unchecked.tsv saying why nothing on it can be checked. Prints
+Every card source NNN.tex in CARDS_DIR has NNN.check.py beside it, or a
+line in unchecked.tsv saying why nothing on it can be checked. Prints
 each false statement with its card number and exits 1 if there is any.
 """
 
@@ -16,10 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cardcheck  # noqa: E402
 
 
-def table_numbers(path):
-    with open(path, encoding='utf-8') as f:
-        return [int(line.split('\t', 1)[0]) for line in f
-                if line.strip() and not line.startswith('#')]
+def source_numbers(cards):
+    return sorted(int(name[:-len('.tex')]) for name in os.listdir(cards)
+                  if name.endswith('.tex') and name[:-len('.tex')].isdigit())
 
 
 def unchecked_reasons(path):
@@ -63,12 +62,12 @@ def main(argv):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     cards = argv[1]
-    numbers = table_numbers(os.path.join(cards, 'cards.tsv'))
+    numbers = source_numbers(cards)
     reasons = unchecked_reasons(os.path.join(cards, 'unchecked.tsv'))
     chosen = {int(n) for n in argv[2:]}
     failures = []
     for number in sorted(set(reasons) - set(numbers)):
-        failures.append(f'card {number}: listed in unchecked.tsv but not in cards.tsv')
+        failures.append(f'card {number}: listed in unchecked.tsv but has no source')
     checked = statements = 0
     start = time.monotonic()
     for number in numbers:

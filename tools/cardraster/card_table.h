@@ -1,24 +1,18 @@
-// The table of every card's number, pixel size, depth and menu path
-// (res/cards/cards.tsv), which both the pipeline and the tests read.
+// The cards of the catalogue table (res/cards/cards.tsv) by number, as the
+// pipeline and the card tests use them.
 #pragma once
 
 #include <map>
 #include <string>
 
+#include "catalogue_table.h"
+
 namespace cardraster {
 
-struct CardRow {
-    int number = 0;
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 1;
-    int coloursUsed = 0;
-    std::string menuPath;
-    int line = 0;  // where the table lists it: cards.rc keeps the table's order
-};
+// Its `line` is where the table lists it: cards.rc keeps the table's order.
+using CardRow = catalogue::CardRow;
 
-// Lines starting with '#' are comments. Throws std::runtime_error on a
-// malformed row, naming the line.
+// Throws std::runtime_error on a malformed table, naming the line.
 std::map<int, CardRow> readCardTable(const std::string& path);
 
 } // namespace cardraster

@@ -91,12 +91,13 @@ int main(int argc, char** argv) {
         const int x = kMargin + static_cast<int>(i % kColumns) * kCellWidth;
         painter.drawImage(x, y, s.image);
         painter.drawText(x, y + s.image.height() + 16, caption(s.row));
-        painter.drawText(x, y + s.image.height() + 32, QString::fromStdString(s.row.menuPath));
+        painter.drawText(x, y + s.image.height() + 32,
+                         QString::fromStdString(catalogue::spelledPath(s.row.menuPath)));
         const QString png = QString::number(s.row.number) + ".png";
         s.image.save(out.filePath(png));
         page << "<figure style=\"--w:" << s.image.width() << "px\"><img src=\"" << png << "\" alt=\"card "
              << s.row.number << "\"><figcaption>" << caption(s.row).toHtmlEscaped() << "<br>"
-             << QString::fromStdString(s.row.menuPath).toHtmlEscaped() << "</figcaption></figure>\n";
+             << QString::fromStdString(catalogue::spelledPath(s.row.menuPath)).toHtmlEscaped() << "</figcaption></figure>\n";
         if (i % kColumns == kColumns - 1 || i + 1 == shown.size()) y += rowHeights[i / kColumns];
     }
     painter.end();

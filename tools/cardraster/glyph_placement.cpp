@@ -34,8 +34,8 @@ double designRight(const GlyphOnCanvas& g) { return g.placed->x + g.rendered->ou
 
 // Ink of one glyph within a pixel of ink of the other, diagonals included.
 bool touch(const GlyphOnCanvas& a, const GlyphOnCanvas& b) {
-    const GlyphBitmap& p = a.rendered->bitmap;
-    const GlyphBitmap& q = b.rendered->bitmap;
+    const GlyphBitmap& p = *a.bitmap;
+    const GlyphBitmap& q = *b.bitmap;
     if (a.left > b.left + q.width || b.left > a.left + p.width || a.top > b.top + q.height ||
         b.top > a.top + p.height)
         return false;
@@ -123,7 +123,7 @@ std::vector<GlyphOnCanvas> placeGlyphs(const std::vector<PlacedGlyph>& glyphs, G
     onOrigin.reserve(glyphs.size());
     for (const PlacedGlyph& g : glyphs) {
         const RenderedGlyph& r = renderer.glyph(g.font, g.glyph);
-        onOrigin.push_back({&g, &r, snap(g.x) + r.bitmap.left, snap(g.y) - r.bitmap.top});
+        onOrigin.push_back({&g, &r, snap(g.x) + r.bitmap.left, snap(g.y) - r.bitmap.top, &r.bitmap});
     }
     const size_t n = onOrigin.size();
     std::vector<std::optional<Columns>> ink(n);
@@ -192,6 +192,111 @@ std::vector<GlyphOnCanvas> placeGlyphs(const std::vector<PlacedGlyph>& glyphs, G
             }
     }
     return placed;
+}
+
+namespace {
+
+// One pixel right, left or up.
+struct Step {
+    int dx, dy;
+};
+constexpr Step kRight{1, 0}, kLeft{-1, 0}, kUp{0, -1};
+
+double designTop(const GlyphOnCanvas& g) { return g.placed->y - g.rendered->outline.yMax; }
+double designBottom(const GlyphOnCanvas& g) { return g.placed->y - g.rendered->outline.yMin; }
+
+// The white between two glyphs' design boxes, from `from` on towards `to`
+// in the direction of `step`.
+double designWhiteTowards(const GlyphOnCanvas& from, const GlyphOnCanvas& to, Step step) {
+    if (step.dx > 0) return designLeft(to) - designRight(from);
+    if (step.dx < 0) return designLeft(from) - designRight(to);
+    return designTop(from) - designBottom(to);
+}
+
+constexpr double kApartInDesign = 0.5;
+
+// Moves the glyphs of `group` one step, with the glyphs they would run
+// into or part from; returns false, having moved nothing, if that would
+// make a touch the design does not have, with a glyph or with `rules`,
+// or move a glyph twice.
+// Ink of `g` on or next to ink of `other`.
+bool touchesInk(const GlyphOnCanvas& g, const Canvas& other) {
+    const GlyphBitmap& b = *g.bitmap;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            if (!b.at(x, y)) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (other.ink(g.left + x + dx, g.top + y + dy)) return true;
+        }
+    return false;
+}
+
+bool moveTogether(std::vector<GlyphOnCanvas>& glyphs, std::vector<bool>& moved, std::vector<size_t> group, Step step,
+                  const Canvas& rules) {
+    const std::vector<GlyphOnCanvas> before = glyphs;
+    std::vector<bool> inGroup(glyphs.size(), false);
+    for (size_t g : group) inGroup[g] = true;
+    for (size_t next = 0; next < group.size(); ++next) {
+        const size_t g = group[next];
+        if (moved[g]) return glyphs = before, false;
+        glyphs[g].left += step.dx;
+        glyphs[g].top += step.dy;
+        if (touchesInk(glyphs[g], rules) && !touchesInk(before[g], rules)) return glyphs = before, false;
+        for (size_t j = 0; j < glyphs.size(); ++j) {
+            if (inGroup[j]) continue;
+            const bool wasTouching = touch(before[g], before[j]), touching = touch(glyphs[g], glyphs[j]);
+            const bool follows = touching && !wasTouching && designWhiteTowards(glyphs[g], glyphs[j], step) >= kApartInDesign;
+            const bool oneSign = meetInDesign(glyphs[g], glyphs[j]);
+            if (follows || oneSign) {
+                inGroup[j] = true;
+                group.push_back(j);
+            } else if (touching && !wasTouching) {
+                return glyphs = before, false;
+            }
+        }
+    }
+    // A glyph that joined the group late may have run into one checked earlier.
+    for (size_t g : group)
+        for (size_t j = 0; j < glyphs.size(); ++j)
+            if (!inGroup[j] && touch(glyphs[g], glyphs[j]) && !touch(before[g], before[j])) return glyphs = before, false;
+    for (size_t g : group) moved[g] = true;
+    return true;
+}
+
+// Touching pairs (first, second) whose design has `second` at least half
+// a pixel on from `first` in the direction of `step`, nearest first.
+std::vector<std::pair<size_t, size_t>> touchingApart(const std::vector<GlyphOnCanvas>& glyphs, Step step) {
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t a = 0; a < glyphs.size(); ++a)
+        for (size_t b = 0; b < glyphs.size(); ++b)
+            if (a != b && designWhiteTowards(glyphs[a], glyphs[b], step) >= kApartInDesign && touch(glyphs[a], glyphs[b]))
+                pairs.push_back({a, b});
+    // From the left (or the bottom), so that a glyph moved along settles
+    // the pair after it.
+    const auto order = [&](size_t g) { return step.dx != 0 ? designLeft(glyphs[g]) : -designBottom(glyphs[g]); };
+    std::sort(pairs.begin(), pairs.end(), [&](const auto& p, const auto& q) { return order(p.second) < order(q.second); });
+    return pairs;
+}
+
+} // namespace
+
+void keepWhiteBetween(std::vector<GlyphOnCanvas>& glyphs, const Canvas& rules) {
+    std::vector<bool> moved(glyphs.size(), false);
+    // Side by side: the later glyph right, or the earlier left. One above
+    // the other (an accent over its letter): the upper glyph up.
+    const auto separate = [&](const std::vector<std::pair<size_t, Step>>& tries, size_t a, size_t b) {
+        if (!touch(glyphs[a], glyphs[b])) return;
+        const std::vector<GlyphOnCanvas> before = glyphs;
+        const std::vector<bool> movedBefore = moved;
+        for (const auto& [group, how] : tries) {
+            if (moveTogether(glyphs, moved, {group}, how, rules) && !touch(glyphs[a], glyphs[b])) return;
+            glyphs = before;
+            moved = movedBefore;
+        }
+    };
+    for (const auto& [a, b] : touchingApart(glyphs, kRight)) separate({{b, kRight}, {a, kLeft}}, a, b);
+    for (const auto& [a, b] : touchingApart(glyphs, kUp)) separate({{b, kUp}}, a, b);
 }
 
 } // namespace cardraster

@@ -6,10 +6,6 @@
 namespace cardraster {
 namespace {
 
-// Marks whose design comes closer than this, in the card's own pixels,
-// cannot be told apart on its pixel grid: they meet.
-constexpr double kMeetTolerance = 0.3;
-
 using DesignShape = IntendedJoins::DesignShape;
 
 DesignShape glyphShape(const PlacedGlyph& g, const NativeFont& f, GlyphRenderer& glyphs, int scale) {

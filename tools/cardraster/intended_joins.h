@@ -10,6 +10,10 @@
 
 namespace cardraster {
 
+// Marks whose design comes closer than this, in the card's own pixels,
+// cannot be told apart on its pixel grid: they meet.
+constexpr double kMeetTolerance = 0.3;
+
 class IntendedJoins {
 public:
     // `fonts` are the deck's, at the card's own size; `glyphs` drew the

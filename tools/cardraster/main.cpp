@@ -10,6 +10,11 @@
 // written), unless KNOWN_TOUCHING_INK lists it (known_touching_ink.h).
 //
 //   cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]
+//
+// With --page-sizes it prints each card's number, width and height from
+// the table, one card a line, for the typesetting script's pages.
+//
+//   cardraster --page-sizes CARDS.tsv
 
 #include "card_table.h"
 #include "deck_scaling.h"
@@ -78,11 +83,18 @@ size_t report(const DeckResult& result, const KnownTouchingInk& known, int scale
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 && argc != 6) {
-        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]\n";
+    const bool pageSizes = argc == 3 && std::string(argv[1]) == "--page-sizes";
+    if (argc != 5 && argc != 6 && !pageSizes) {
+        std::cerr << "usage: cardraster DECK.xdv CARDS.tsv HAND_GLYPHS.txt OUTPUT_DIR [KNOWN_TOUCHING_INK]\n"
+                     "       cardraster --page-sizes CARDS.tsv\n";
         return 2;
     }
     try {
+        if (pageSizes) {
+            for (const auto& [number, row] : readCardTable(argv[2]))
+                std::cout << number << ' ' << row.width << ' ' << row.height << '\n';
+            return 0;
+        }
         const Deck deck = readXdvFile(argv[1]);
         const auto table = readCardTable(argv[2]);
         const HandGlyphs hand = HandGlyphs::read(argv[3]);

@@ -2,6 +2,7 @@
 
 #include "fake_bold.h"
 #include "glyph_placement.h"
+#include "intended_joins.h"
 #include "units.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace cardraster {
@@ -78,15 +80,49 @@ int leftmostInkColumn(const DrawnGlyph& g) {
     return g.left + b.width;
 }
 
+struct PixelRect {
+    int left, top, right, bottom; // right and bottom exclusive
+};
+
+// A rule on the pixel grid: its edges rounded, at least `scale` thick.
+PixelRect roundedRule(const PlacedRule& rule, int scale) {
+    const int left = snap(rule.x), top = snap(rule.y);
+    return {left, top, std::max(snap(rule.x + rule.width), left + scale), std::max(snap(rule.y + rule.height), top + scale)};
+}
+
+// Ink of the canvas on or next to the rectangle's pixels.
+bool inkAround(const Canvas& canvas, int left, int top, int right, int bottom) {
+    for (int y = top - 1; y <= bottom; ++y)
+        for (int x = left - 1; x <= right; ++x)
+            if (canvas.ink(x, y)) return true;
+    return false;
+}
+
+// Whether any glyph or earlier rule comes within `reach` of the rule in
+// the design: the rule is then part of a sign and stays where it rounds to.
+bool meetsAnything(const PlacedRule& rule, std::span<const PlacedRule> earlier, const std::vector<DrawnGlyph>& drawn,
+                   double reach) {
+    const auto near = [&](double x1, double y1, double x2, double y2) {
+        return x1 - reach < rule.x + rule.width && rule.x - reach < x2 && y1 - reach < rule.y + rule.height &&
+               rule.y - reach < y2;
+    };
+    for (const PlacedRule& r : earlier)
+        if (near(r.x, r.y, r.x + r.width, r.y + r.height)) return true;
+    for (const DrawnGlyph& g : drawn) {
+        const OutlineBox& o = g.rendered->outline;
+        if (near(g.placed->x + o.xMin, g.placed->y - o.yMax, g.placed->x + o.xMax, g.placed->y - o.yMin)) return true;
+    }
+    return false;
+}
+
 // A horizontal rule that continues a glyph's stroke (a radical's overbar,
 // an arrow's shaft) takes that stroke's rows, so that no one-pixel step
 // shows where they meet.
-void drawRule(Pen& pen, size_t item, const PlacedRule& rule, const std::vector<DrawnGlyph>& drawn, int scale) {
-    int left = snap(rule.x), right = snap(rule.x + rule.width);
-    int top = snap(rule.y), bottom = snap(rule.y + rule.height);
-    right = std::max(right, left + scale);
-    bottom = std::max(bottom, top + scale);
+void drawRule(Pen& pen, size_t item, const PlacedRule& rule, std::span<const PlacedRule> earlier,
+              const std::vector<DrawnGlyph>& drawn, int scale) {
+    auto [left, top, right, bottom] = roundedRule(rule, scale);
     if (right - left > bottom - top) {
+        bool joined = false;
         for (const DrawnGlyph& g : drawn) {
             const int inkRight = rightmostInkColumn(g), inkLeft = leftmostInkColumn(g);
             if (inkRight >= left - 2 * scale && inkRight <= left) {
@@ -94,6 +130,7 @@ void drawRule(Pen& pen, size_t item, const PlacedRule& rule, const std::vector<D
                     top = run->first;
                     bottom = run->second + 1;
                     left = inkRight + 1;
+                    joined = true;
                     break;
                 }
             }
@@ -102,10 +139,26 @@ void drawRule(Pen& pen, size_t item, const PlacedRule& rule, const std::vector<D
                     top = run->first;
                     bottom = run->second + 1;
                     right = inkLeft;
+                    joined = true;
                     break;
                 }
             }
         }
+        // A rule drawn thicker than it is, or rounded onto a row, may go
+        // a row up or down to keep the white the design has between it
+        // and a script or a letter, as long as it still covers the
+        // design's rows or the row next to them.
+        if (!joined && inkAround(pen.canvas(), left, top, right, bottom) &&
+            !meetsAnything(rule, earlier, drawn, kMeetTolerance * scale))
+            for (int shift : {-1, 1}) {
+                const int t = top + shift, b = bottom + shift;
+                const bool coversDesign = t < rule.y + rule.height + 1 && rule.y - 1 < b;
+                if (coversDesign && !inkAround(pen.canvas(), left, t, right, b)) {
+                    top = t;
+                    bottom = b;
+                    break;
+                }
+            }
     }
     pen.fillRect(item, left, top, right, bottom);
 }
@@ -150,26 +203,40 @@ DrawnPage drawPage(const Page& page, int width, int height, GlyphRenderer& glyph
     for (size_t i = 0; i < page.rules.size(); ++i) out.items.push_back({{PageItem::Kind::Rule, i}, {}});
     for (size_t i = 0; i < page.lines.size(); ++i) out.items.push_back({{PageItem::Kind::Line, i}, {}});
     Pen pen(out);
-    std::vector<DrawnGlyph> drawn;
-    drawn.reserve(page.glyphs.size());
-    for (const GlyphOnCanvas& g : placeGlyphs(page.glyphs, glyphs)) {
-        const auto item = static_cast<size_t>(g.placed - page.glyphs.data());
-        pen.blit(item, g.rendered->bitmap, g.left, g.top);
-        drawn.push_back({item, g.placed, g.rendered, &g.rendered->bitmap, g.left, g.top});
-    }
+    std::vector<GlyphOnCanvas> placed = placeGlyphs(page.glyphs, glyphs);
     // Fake bold goes on once every glyph is down, so that it keeps the
     // white between a glyph and its neighbours as well as inside it.
-    const Canvas plain = out.canvas;
+    Canvas plain(width, height);
+    for (const GlyphOnCanvas& g : placed) {
+        const GlyphBitmap& b = *g.bitmap;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (b.at(x, y)) plain.set(g.left + x, g.top + y);
+    }
     std::deque<GlyphBitmap> widened;
-    for (DrawnGlyph& d : drawn) {
-        if (d.rendered->boldShift == 0) continue;
-        const auto around = [&](int x, int y) { return plain.ink(d.left + x, d.top + y); };
-        d.bitmap = &widened.emplace_back(embolden(*d.bitmap, d.rendered->boldShift, around));
-        out.items[d.item].pixels.clear();
-        pen.blit(d.item, *d.bitmap, d.left, d.top);
+    for (GlyphOnCanvas& g : placed) {
+        if (g.rendered->boldShift == 0) continue;
+        const auto around = [&](int x, int y) { return plain.ink(g.left + x, g.top + y); };
+        g.bitmap = &widened.emplace_back(embolden(*g.bitmap, g.rendered->boldShift, around));
+    }
+    Canvas rules(width, height);
+    for (const PlacedRule& r : page.rules) {
+        const PixelRect p = roundedRule(r, scale);
+        for (int y = p.top; y < p.bottom; ++y)
+            for (int x = p.left; x < p.right; ++x) rules.set(x, y);
+    }
+    keepWhiteBetween(placed, rules);
+    std::vector<DrawnGlyph> drawn;
+    drawn.reserve(placed.size());
+    for (const GlyphOnCanvas& g : placed) {
+        const auto item = static_cast<size_t>(g.placed - page.glyphs.data());
+        pen.blit(item, *g.bitmap, g.left, g.top);
+        drawn.push_back({item, g.placed, g.rendered, g.bitmap, g.left, g.top});
     }
     joinStackedPieces(pen, drawn);
-    for (size_t i = 0; i < page.rules.size(); ++i) drawRule(pen, firstRule + i, page.rules[i], drawn, scale);
+    for (size_t i = 0; i < page.rules.size(); ++i) {
+        drawRule(pen, firstRule + i, page.rules[i], std::span(page.rules).first(i), drawn, scale);
+    }
     for (size_t i = 0; i < page.lines.size(); ++i) {
         const PlacedLine& l = page.lines[i];
         for (const Pixel& p : linePixels(snap(l.x1), snap(l.y1), snap(l.x2), snap(l.y2), scale))

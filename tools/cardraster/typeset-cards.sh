@@ -22,13 +22,14 @@ raster=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+"$raster" --page-sizes "$cards/cards.tsv" > "$work/page-sizes"
 count=0
 {
     printf '\\documentclass{article}\n\\usepackage{quilane-card}\n\\begin{document}\n'
     for source in "$cards"/[0-9]*.tex; do
         [ -e "$source" ] || continue
         number=$(basename "$source" .tex)
-        size=$(awk -F'\t' -v n="$number" '$1 == n { print $2 "}{" $3 }' "$cards/cards.tsv")
+        size=$(awk -v n="$number" '$1 == n { print $2 "}{" $3 }' "$work/page-sizes")
         [ -n "$size" ] || { echo "card $number is not in cards.tsv" >&2; exit 1; }
         printf '\\quilanecard{%s}{%s}{%s}\n' "$number" "$size" "$source"
         count=$((count + 1))

@@ -80,8 +80,16 @@ class Macro:
         return out
 
 
-def read_definition(tokens, i, where):
-    """(name, Macro, index after) for the \\def whose name is at tokens[i]."""
+# What defines a macro: TeX's own form, and LaTeX's with its count of
+# arguments in brackets.
+DEFINERS = ("\\def", "\\newcommand", "\\renewcommand")
+
+
+def read_definition(tokens, i, where, definer="\\def"):
+    """(name, Macro, index after) for the definition whose name is at
+    tokens[i], made by `definer`."""
+    if definer != "\\def":
+        return read_latex_definition(tokens, i, where)
     name = tokens[i]
     j = i + 1
     params = 0
@@ -94,6 +102,32 @@ def read_definition(tokens, i, where):
         j += 1
     end = math_text.group_end(tokens, j)
     return name, Macro(params, tokens[j + 1:end - 1]), end
+
+
+def read_latex_definition(tokens, i, where):
+    """\\newcommand\\name[n]{body} or \\newcommand{\\name}[n]{body}."""
+    while tokens[i] == " ":
+        i += 1
+    if tokens[i] == "{":
+        end = math_text.group_end(tokens, i)
+        name = "".join(t for t in tokens[i + 1:end - 1] if t != " ")
+        i = end
+    else:
+        name = tokens[i]
+        i += 1
+    while tokens[i] == " ":
+        i += 1
+    params = 0
+    if tokens[i] == "[":
+        close = tokens.index("]", i)
+        params = int("".join(tokens[i + 1:close]))
+        i = close + 1
+    while tokens[i] == " ":
+        i += 1
+    if tokens[i] != "{":
+        raise CardError("%s: \\newcommand%s without its body in braces" % (where, name))
+    end = math_text.group_end(tokens, i)
+    return name, Macro(params, tokens[i + 1:end - 1]), end
 
 
 def read_meanings(path):
@@ -159,7 +193,7 @@ class CardWalker:
 
     # ---- macros --------------------------------------------------------
     def define(self, tokens, i):
-        name, macro, end = read_definition(tokens, i, self.where)
+        name, macro, end = read_definition(tokens, i, self.where, tokens[i - 1])
         if name in self.meanings:
             macro = self.meanings[name]
             self.unused_meanings.discard(name)
@@ -180,7 +214,7 @@ class CardWalker:
         """tokens with every macro of the card expanded."""
         i = 0
         while i < len(tokens):
-            if tokens[i] == "\\def":
+            if tokens[i] in DEFINERS:
                 tokens = tokens[:i] + tokens[self.define(tokens, i + 1):]
                 continue
             if tokens[i] in self.macros:
@@ -220,7 +254,7 @@ class CardWalker:
     def step(self, tokens, i):
         t = tokens[i]
         take = math_text.take_argument
-        if t == "\\def":
+        if t in DEFINERS:
             return self.define(tokens, i + 1)
         if t in ("{", "}", " ", "\\par") or tex_dims.LAYOUT_COMMANDS.get(t) == 0:
             if t == " ":
@@ -420,7 +454,7 @@ class CardWalker:
             if t in self.macros:
                 tokens = self.expand_head(tokens, j)
                 continue
-            if t == "\\def":
+            if t in DEFINERS:
                 tokens = tokens[:j] + tokens[self.define(tokens, j + 1):]
                 continue
             if t == "{":
