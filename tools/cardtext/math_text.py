@@ -444,7 +444,11 @@ class MathText:
         """A fraction's numerator or denominator, in parentheses when it
         has an operator of its own outside brackets, is itself a fraction,
         or (a denominator) is a product such as 2a, which a/2a would
-        leave unclear. A differential (dx, ∂x, Δx) stays as it is."""
+        leave unclear. A differential (dx, ∂x, Δx) stays as it is. An
+        operator name would take the slash into its argument: a numerator
+        with one is bracketed, (sin x)/x, and a denominator unless it is
+        the name and its argument, a/sin A; a name whose argument is in
+        brackets, cov(X, Y), keeps the slash out itself."""
         inner = self.parse(tokens)
         text = self.join(inner, False)
         # A group that is all of it ({2a}, a box) says what it holds.
@@ -461,9 +465,12 @@ class MathText:
                 depth += 1
         if any(x.kind in ("bin", "rel", "punct", "space", "big") for x in outside) or any(x.fraction for x in inner):
             return "(" + text + ")"
+        names = [x for x in outside if x.kind == "fn"]
+        bracketed_argument = [x.kind for x in outside] == ["fn", "open", "close"]
+        if names and not bracketed_argument and (not denominator or len(names) > 1 or outside[0] is not names[0]):
+            return "(" + text + ")"
         factors = [x for x in outside if x.kind == "open" or x.kind == "ord" and x.text not in ("!", "′")]
-        if denominator and len(factors) > 1 and not any(x.kind == "fn" for x in outside) \
-                and not text.startswith(("d", "∂", "Δ", "δ", "∇")):
+        if denominator and len(factors) > 1 and not names and not text.startswith(("d", "∂", "Δ", "δ", "∇")):
             return "(" + text + ")"
         return text
 
