@@ -44,6 +44,7 @@ HARD_CASES = [
     (r"$\overrightarrow{AB}=\overrightarrow{OB}-\overrightarrow{OA}$", "AB⃗ = OB⃗ − OA⃗"),
     (r"$\binom{n}{k}=C_n^k$", "C(n, k) = Cₙᵏ"),
     (r"$\sin^2\alpha+\cos^2\alpha=1$", "sin²α + cos²α = 1"),
+    (r"$0^\circ<\theta\le90^{\circ}$", "0° < θ ≤ 90°"),
     (r"$f'(x)>0$，$y\pr$", "f′(x) > 0，y′"),
     (r"若$A\subseteq B$，则$A\cap B=A$。", "若A ⊆ B，则A ∩ B = A。"),
     (r"\pair{周长 = 边长 × 4}{C = 4a}", "周长 = 边长 × 4  C = 4a"),
@@ -112,6 +113,10 @@ class HardCases(unittest.TestCase):
     def test_lines_follow_the_card(self):
         card = walk("\\at{6}{20}{第一行$x$}\n\\begin{spread}\n甲 \\\\\n乙\n\\end{spread}\n\\at{6}{90}{末行}")
         self.assertEqual(card.lines, ["第一行x", "甲", "乙", "末行"])
+        # Items placed side by side on one baseline are one line; a block
+        # of lines keeps its own.
+        card = walk("\\at{6}{20}{左$x$}\n\\at{200}{20}{右}\\at{6}{50}{\\vtop{\\hbox{上}\\par\\hbox{下}}}\\at{200}{50}{旁}")
+        self.assertEqual(card.lines, ["左x  右", "上", "下", "旁"])
 
     def test_card_macros_expand(self):
         card = walk(r"\def\half{\frac{1}{2}}\def\p#1{(#1)}$S=\half ab\p{c}$")

@@ -214,6 +214,8 @@ class CardWalker:
         self.lines = []
         self.formulas = []
         self.pieces = []
+        # The baseline of the line an \at left open for an item beside it.
+        self.open_baseline = None
         self.math = math_text.MathText(self.math_text_part)
         try:
             self.walk(tokenize(source))
@@ -230,6 +232,7 @@ class CardWalker:
         if line:
             self.lines.append(line)
         self.pieces = []
+        self.open_baseline = None
 
     def emit(self, text):
         self.pieces.append(text)
@@ -316,11 +319,20 @@ class CardWalker:
             return j
         if t == "\\at":
             _, j = take(tokens, i + 1)
-            _, j = take(tokens, j)
+            baseline, j = take(tokens, j)
             content, j = take(tokens, j)
-            self.end_line()
+            baseline = "".join(baseline).strip()
+            if baseline == self.open_baseline:
+                # An item beside the one the last \at put on this baseline.
+                self.emit(GAP)
+            else:
+                self.end_line()
+            lines_before = len(self.lines)
             self.walk(content)
-            self.end_line()
+            if len(self.lines) == lines_before:
+                self.open_baseline = baseline
+            else:
+                self.end_line()
             return j
         if t == "\\begin":
             name, j = take(tokens, i + 1)
