@@ -22,6 +22,7 @@ HARD_CASES = [
     (r"$\frac{a}{\sin A}=\frac{b}{\sin B}=\frac{c}{\sin C}=2R$", "a/sin A = b/sin B = c/sin C = 2R"),
     (r"$\frac{x+1}{x-1}$", "(x + 1)/(x − 1)"),
     (r"$\frac{b}{2a}$", "b/(2a)"),
+    (r"$L=\frac{n\pi R}{180}+\frac{1}{2.5}$", "L = nπR/180 + 1/2.5"),
     (r"$\frac{dy}{dx}=\frac{\partial u}{\partial x}$", "dy/dx = ∂u/∂x"),
     (r"$\frac12ab\sin C$", "(1/2)ab sin C"),
     (r"$\frac{\frac{a}{b}}{c}$", "(a/b)/c"),

@@ -413,6 +413,14 @@ class MathText:
             return i + 1
         if t.startswith("\\"):
             raise UnknownCommand(t)
+        if t.isdigit():
+            # A number is one factor: 180 in nπR/180.
+            end = i + 1
+            while end < len(tokens) and (tokens[end].isdigit() or tokens[end] == "." and
+                                         end + 1 < len(tokens) and tokens[end + 1].isdigit()):
+                end += 1
+            items.append(Item("ord", "".join(tokens[i:end])))
+            return end
         items.append(Item("ord", {"−": "−"}.get(t, t)))
         if t in ("−", "×", "÷", "±", "·"):
             items[-1].kind = "bin"
