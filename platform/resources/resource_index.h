@@ -11,7 +11,7 @@
 namespace fw::res {
 
 inline constexpr std::uint16_t kTypeCursor = 1, kTypeBitmap = 2, kTypeIcon = 3, kTypeMenu = 4, kTypeDialog = 5,
-    kTypeString = 6, kTypeGroupCursor = 12, kTypeGroupIcon = 14, kTypeVersion = 16;
+    kTypeString = 6, kTypeRcdata = 10, kTypeGroupCursor = 12, kTypeGroupIcon = 14, kTypeVersion = 16;
 inline constexpr std::uint16_t kLangChineseSimplified = 0x0804;
 
 // Index of a compiled .res file by (type, integer id, language); resources
