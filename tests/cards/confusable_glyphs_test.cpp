@@ -3,7 +3,8 @@
 // draws them with the deck's hand-made glyphs: two letters of a confusable
 // pair differ in enough pixels however one is shifted over the other;
 // glyphs keep the design's counters (π stays open, 6 has one) and separate
-// pieces (the two ticks of ″, the tilde of ≅ above its bars); × stays
+// pieces (the two primes of ″, the tilde of ≅ above its bars); primes are
+// wedges leaning right, not upright ticks, and ″ is one of them twice; × stays
 // symmetric, unlike a letter x of the same skeleton; the shoulders of r, n
 // and m leave their stems below the top, unlike the bars of Γ, π and ∩;
 // arrows end in a head whose barbs stand clear of the shaft. The faces'
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,8 +71,12 @@ const Count kCounters[] = {
 
 // Pieces: ink regions apart from each other, diagonal neighbours joined.
 const Count kPieces[] = {
-    {{kMath, U'″'}, 2}, {{kMath, U'≅'}, 3}, {{kMath, U'≃'}, 2}, {{kMath, U'='}, 2},
+    {{kMath, U'≅'}, 3}, {{kMath, U'≃'}, 2}, {{kMath, U'='}, 2},
 };
+
+// Primes: as many strokes as the sign has, each a wedge leaning right, all
+// of one shape.
+const Count kPrimes[] = {{{kMath, U'′'}, 1}, {{kMath, U'″'}, 2}};
 
 const Member kSymmetric[] = {{kMath, U'×'}, {kSerif, U'×'}};
 
@@ -160,23 +167,24 @@ bool clearlyDifferent(const Ink& a, const Ink& b, double pixelSize) {
 // Regions of ink (pieces) or of enclosed white (counters) of at least
 // `least` pixels; ink joins diagonally, white only edge to edge, so that
 // white never leaks through a diagonal join of two strokes.
-int regions(const Ink& ink, bool ofInk, size_t least) {
+std::vector<Ink> regions(const Ink& ink, bool ofInk, size_t least) {
     int left = 0, right = 0, top = 0, bottom = 0;
     for (auto [x, y] : ink) {
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
     }
     std::set<std::pair<int, int>> seen;
-    int count = 0;
+    std::vector<Ink> found;
     for (int y = top - 1; y <= bottom + 1; ++y)
         for (int x = left - 1; x <= right + 1; ++x) {
             if (ink.count({x, y}) != (ofInk ? 1u : 0u) || !seen.insert({x, y}).second) continue;
             bool outside = false;
-            std::vector<std::pair<int, int>> todo{{x, y}}, region;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            Ink region;
             while (!todo.empty()) {
                 const auto p = todo.back();
                 todo.pop_back();
-                region.push_back(p);
+                region.insert(p);
                 if (p.first < left || p.first > right || p.second < top || p.second > bottom) outside = true;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
@@ -187,13 +195,49 @@ int regions(const Ink& ink, bool ofInk, size_t least) {
                         if (ink.count(n) == (ofInk ? 1u : 0u) && seen.insert(n).second) todo.push_back(n);
                     }
             }
-            if ((ofInk || !outside) && region.size() >= least) ++count;
+            if ((ofInk || !outside) && region.size() >= least) found.push_back(region);
         }
-    return count;
+    return found;
 }
 
-int counters(const Ink& ink) { return regions(ink, false, 2); }
-int pieces(const Ink& ink) { return regions(ink, true, 1); }
+int counters(const Ink& ink) { return static_cast<int>(regions(ink, false, 2).size()); }
+int pieces(const Ink& ink) { return static_cast<int>(regions(ink, true, 1).size()); }
+
+// A prime's stroke: as tall as the size has room for (three rows from
+// 12 px, two below), each row starting and ending no further left than the
+// row below it, and the top row ending right of the foot. An upright tick,
+// a dash or a stroke leaning left is none.
+bool isPrimeWedge(const Ink& piece, double pixelSize) {
+    std::map<int, std::pair<int, int>> rows; // top to foot: first and last column
+    for (auto [x, y] : piece) {
+        auto [it, fresh] = rows.try_emplace(y, x, x);
+        it->second.first = std::min(it->second.first, x), it->second.second = std::max(it->second.second, x);
+    }
+    if (rows.size() < (pixelSize >= 12 ? 3u : 2u)) return false;
+    for (auto upper = rows.begin(), lower = std::next(upper); lower != rows.end(); ++upper, ++lower)
+        if (upper->second.first < lower->second.first || upper->second.second < lower->second.second) return false;
+    return rows.begin()->second.second > rows.rbegin()->second.second;
+}
+
+// The same picture, wherever it stands.
+Ink fromItsCorner(const Ink& ink) {
+    int left = ink.begin()->first, top = ink.begin()->second;
+    for (auto [x, y] : ink) left = std::min(left, x), top = std::min(top, y);
+    Ink moved;
+    for (auto [x, y] : ink) moved.emplace(x - left, y - top);
+    return moved;
+}
+
+// What is wrong with a prime sign of `strokes` strokes, if anything.
+std::string primeFault(const Ink& ink, int strokes, double pixelSize) {
+    const auto found = regions(ink, true, 1);
+    if (static_cast<int>(found.size()) != strokes) return std::to_string(found.size()) + " strokes";
+    for (const Ink& piece : found)
+        if (!isPrimeWedge(piece, pixelSize)) return "a stroke that is no wedge leaning right";
+    for (const Ink& piece : found)
+        if (fromItsCorner(piece) != fromItsCorner(found.front())) return "strokes of different shapes";
+    return "";
+}
 
 bool symmetric(const Ink& ink) {
     int left = ink.begin()->first, right = left, top = ink.begin()->second, bottom = top;
@@ -267,6 +311,12 @@ std::vector<std::string> faults(const std::vector<Drawn>& census, const HandGlyp
         };
         countAll(kCounters, counters, "counters");
         countAll(kPieces, pieces, "pieces");
+        for (const Count& prime : kPrimes)
+            if (drawnAs(d, prime.glyph)) {
+                const std::string fault =
+                    primeFault(drawing.draw(prime.glyph, d, hand), prime.count, d.font.sizeBp * d.scale);
+                if (!fault.empty()) found.push_back(describe(prime.glyph, d) + ": " + fault);
+            }
         for (const Member& m : kSymmetric)
             if (drawnAs(d, m) && !symmetric(drawing.draw(m, d, hand)))
                 found.push_back(describe(m, d) + ": not symmetric");
@@ -317,7 +367,9 @@ TEST_F(ConfusableGlyphs, TheFacesOwnBitmapsShowEachFault) {
         "italic l and I: DejaVuMathTeXGyre.ttf U+1D459 at 15.00 px, scale 1, bold differ in 10 pixels",
         "DejaVuMathTeXGyre.ttf U+1D70B at 13.50 px, scale 1: 1 counters, not 0",
         "DejaVuSerif.ttf U+0036 at 13.50 px, scale 1: 2 counters, not 1",
-        "DejaVuMathTeXGyre.ttf U+2033 at 9.00 px, scale 1: 1 pieces, not 2",
+        "DejaVuMathTeXGyre.ttf U+2032 at 9.00 px, scale 1: a stroke that is no wedge leaning right",
+        "DejaVuMathTeXGyre.ttf U+2033 at 9.00 px, scale 1: 1 strokes",
+        "DejaVuMathTeXGyre.ttf U+2033 at 9.00 px, scale 2: strokes of different shapes",
         "DejaVuMathTeXGyre.ttf U+2245 at 12.00 px, scale 1: 2 pieces, not 3",
         "DejaVuMathTeXGyre.ttf U+00D7 at 15.00 px, scale 1: not symmetric",
         "DejaVuMathTeXGyre.ttf U+1D45F at 9.45 px, scale 1: its top is one bar",
