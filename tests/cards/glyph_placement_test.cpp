@@ -2,6 +2,7 @@
 // at signs comes out even, glyphs stay within a pixel of the design and
 // never run into each other.
 #include "glyph_placement.h"
+#include "math_font.h"
 #include "units.h"
 
 #include <ft2build.h>
@@ -193,5 +194,83 @@ INSTANTIATE_TEST_SUITE_P(
         WhiteCase{"an accent a pixel above its letter in the design, touching: it goes up",
                   {{10, 10, 4, 5, 10, 10}, {10, 6, 4, 3, 10, 7}}, {}, {{0, 0}, {0, -1}}}),
     [](const testing::TestParamInfo<WhiteCase>& info) { return "case" + std::to_string(info.index); });
+
+// Pieces of one assembled sign (a stacked delimiter, an arrow built of a
+// shaft and a head) in the math face, whose auto-hinting moves each
+// piece's ink off its design by its own amount, each piece with a letter
+// beside it at its own distance, so that every piece alone would take
+// the column that evens its own line's white.
+struct SignCase {
+    const char* what;
+    std::u32string pieces; // from the top, or from the left
+    bool stacked;          // pieces one above the other, or side by side
+};
+
+// TeX overlaps the pieces it assembles a little.
+constexpr double kPieceOverlap = 0.3;
+
+class AssembledSign : public testing::TestWithParam<SignCase> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(cardtest::kMathFont)) GTEST_SKIP() << "DejaVu Math TeX Gyre is not installed";
+    }
+    GlyphRenderer renderer{{{cardtest::kMathFont, 0, 12.0}}};
+};
+
+TEST_P(AssembledSign, PiecesShareOneColumnCorrection) {
+    const SignCase& c = GetParam();
+    const uint16_t letter = cardtest::mathGlyph(U'x');
+    ASSERT_NE(letter, 0);
+    int pieceShiftsDiffered = 0;
+    for (double start : kFractions) {
+        SCOPED_TRACE(std::string(c.what) + ", start " + std::to_string(start));
+        std::vector<PlacedGlyph> glyphs;
+        for (char32_t code : c.pieces) {
+            const uint16_t glyph = cardtest::mathGlyph(code);
+            ASSERT_NE(glyph, 0);
+            const OutlineBox& box = renderer.glyph(0, glyph).outline;
+            PlacedGlyph p{0, glyph, 20 + start, 40};
+            if (!glyphs.empty()) {
+                const PlacedGlyph& last = glyphs.back();
+                const OutlineBox& lastBox = renderer.glyph(0, last.glyph).outline;
+                if (c.stacked) p.y = last.y - lastBox.yMin - kPieceOverlap + box.yMax;
+                else p.x = last.x + lastBox.xMax - kPieceOverlap - box.xMin;
+            }
+            glyphs.push_back(p);
+        }
+        // A letter after each piece of a stack, on its line, a quarter of a
+        // pixel further off each time; after an arrow, one letter.
+        for (size_t i = 0; i < (c.stacked ? c.pieces.size() : 1); ++i) {
+            const PlacedGlyph& p = glyphs[c.stacked ? i : c.pieces.size() - 1];
+            const OutlineBox& box = renderer.glyph(0, p.glyph).outline;
+            glyphs.push_back({0, letter, p.x + box.xMax + 1.5 + 0.25 * static_cast<double>(i), p.y});
+        }
+        const auto placed = placeGlyphs(glyphs, renderer);
+        std::vector<int> shifts;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            const GlyphBitmap& b = placed[i].rendered->bitmap;
+            shifts.push_back(placed[i].left - (snap(glyphs[i].x) + b.left));
+        }
+        for (size_t i = 1; i < shifts.size(); ++i)
+            EXPECT_EQ(shifts[i], shifts[0]) << "piece " << i << " moved apart from piece 0";
+        // Alone, each piece would have gone its own way somewhere.
+        for (size_t i = 1; i < c.pieces.size(); ++i) {
+            const std::vector<PlacedGlyph> alone{glyphs[i], glyphs[c.stacked ? c.pieces.size() + i : c.pieces.size()]};
+            const std::vector<PlacedGlyph> first{glyphs[0], glyphs[c.pieces.size()]};
+            const int own = placeGlyphs(alone, renderer)[0].left - (snap(glyphs[i].x) + placed[i].rendered->bitmap.left);
+            const int firstOwn = placeGlyphs(first, renderer)[0].left - (snap(glyphs[0].x) + placed[0].rendered->bitmap.left);
+            if (own != firstOwn) ++pieceShiftsDiffered;
+        }
+    }
+    EXPECT_GT(pieceShiftsDiffered, 0) << "no case where the pieces alone would take different columns";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssembledSign,
+    testing::Values(SignCase{"a bracket stacked from top, extensions and bottom", U"⎡⎢⎢⎣", true},
+                    SignCase{"a bar stacked from extensions", U"⎪⎪⎪⎪", true},
+                    SignCase{"a parenthesis stacked from hooks and extensions", U"⎛⎜⎜⎝", true},
+                    SignCase{"an arrow from two shafts and a head", U"−−→", false}),
+    [](const testing::TestParamInfo<SignCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -79,19 +79,52 @@ const GlyphOnCanvas* glyphBefore(const std::vector<GlyphOnCanvas>& placed, size_
     return nearest;
 }
 
-// Where a glyph may go, as columns right of its place on its rounded
-// origin: there alone, or for one whose hinting moved its ink, any column
-// within a pixel of there that keeps its ink centre within a pixel of the
-// design's.
+// Pieces of one sign: glyphs of one font that meet in the design, each
+// meeting the next, as TeX builds a large delimiter, a brace or a long
+// arrow. Hinted one at a time, each piece's ink lies off its design by its
+// own amount; corrected one at a time, a straight bar would step. Per
+// glyph, the first glyph of its sign.
+std::vector<size_t> signsOf(const std::vector<GlyphOnCanvas>& glyphs, const std::vector<std::optional<Columns>>& ink) {
+    std::vector<size_t> sign(glyphs.size());
+    for (size_t i = 0; i < sign.size(); ++i) sign[i] = i;
+    const auto root = [&](size_t i) {
+        while (sign[i] != i) i = sign[i] = sign[sign[i]];
+        return i;
+    };
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        for (size_t j = i + 1; j < glyphs.size(); ++j)
+            if (ink[i] && ink[j] && glyphs[i].placed->font == glyphs[j].placed->font && meetInDesign(glyphs[i], glyphs[j])) {
+                const size_t a = root(i), b = root(j);
+                sign[std::max(a, b)] = std::min(a, b);
+            }
+    for (size_t i = 0; i < sign.size(); ++i) sign[i] = root(i);
+    return sign;
+}
+
+// Where a sign may go, as columns right of its place on its pieces'
+// rounded origins: there alone, or where hinting moved its ink, any column
+// within a pixel of there that keeps the centre of all its ink within a
+// pixel of the design's.
 struct Choice {
     int shift = 0;
     double cost = 0;     // least white error along the line up to this glyph
     size_t previous = 0; // the choice of the glyph before that gives it
 };
 
-std::vector<Choice> choicesFor(const GlyphOnCanvas& g, bool hasInk) {
-    if (g.rendered->inkOffset == 0 || !hasInk || onWholePixel(g.placed->x)) return {Choice{}};
-    const double ideal = g.placed->x + g.rendered->inkOffset - snap(g.placed->x);
+std::vector<Choice> choicesFor(const std::vector<GlyphOnCanvas>& onOrigin, const std::vector<std::optional<Columns>>& ink,
+                               const std::vector<size_t>& pieces) {
+    double designMin = 0, designMax = 0;
+    int inkMin = 0, inkMax = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const GlyphOnCanvas& g = onOrigin[pieces[k]];
+        if (g.rendered->inkOffset == 0 || !ink[pieces[k]] || onWholePixel(g.placed->x)) return {Choice{}};
+        const int left = g.left + ink[pieces[k]]->left, right = g.left + ink[pieces[k]]->right + 1;
+        designMin = k == 0 ? designLeft(g) : std::min(designMin, designLeft(g));
+        designMax = k == 0 ? designRight(g) : std::max(designMax, designRight(g));
+        inkMin = k == 0 ? left : std::min(inkMin, left);
+        inkMax = k == 0 ? right : std::max(inkMax, right);
+    }
+    const double ideal = (designMin + designMax) / 2 - (inkMin + inkMax) / 2.0;
     std::vector<Choice> choices;
     // A hair of cost keeps ties on the centred choice.
     for (int shift = -1; shift <= 1; ++shift)
@@ -103,6 +136,75 @@ std::vector<Choice> choicesFor(const GlyphOnCanvas& g, bool hasInk) {
 // size: one pixel more or less shows far more in a one-pixel gap than in
 // a four-pixel one.
 double whiteError(int pixels, double typeset) { return std::abs(pixels - typeset) / (std::max(typeset, 0.0) + 1); }
+
+// Glyphs follow each other along a line where a glyph is the only one
+// right after the one before it.
+struct Lines {
+    std::vector<std::optional<size_t>> previous;
+    std::vector<bool> hasNext; // false at a line's end
+};
+
+Lines linesOf(const std::vector<GlyphOnCanvas>& onOrigin, const std::vector<std::optional<Columns>>& ink) {
+    const size_t n = onOrigin.size();
+    Lines lines{std::vector<std::optional<size_t>>(n), std::vector<bool>(n, false)};
+    std::vector<int> followers(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (const GlyphOnCanvas* b = glyphBefore(onOrigin, i)) {
+            lines.previous[i] = static_cast<size_t>(b - onOrigin.data());
+            ++followers[*lines.previous[i]];
+        }
+    for (size_t i = 0; i < n; ++i) {
+        if (lines.previous[i] && followers[*lines.previous[i]] == 1 && ink[i] && ink[*lines.previous[i]])
+            lines.hasNext[*lines.previous[i]] = true;
+        else
+            lines.previous[i].reset();
+    }
+    return lines;
+}
+
+struct Settled {
+    double cost = 0;         // the white errors of every line, summed
+    std::vector<int> shifts; // per glyph
+};
+
+// Along each line, from the left, every choice learns the least sum of
+// white errors that leads to it; from each line's end, the choices that
+// give the least are taken back to its start.
+Settled settleLines(const std::vector<GlyphOnCanvas>& onOrigin, const std::vector<std::optional<Columns>>& ink,
+                    const Lines& lines, std::vector<std::vector<Choice>> choices) {
+    const size_t n = onOrigin.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!lines.previous[i]) continue;
+        const size_t b = *lines.previous[i];
+        const double typeset = designLeft(onOrigin[i]) - designRight(onOrigin[b]);
+        for (Choice& c : choices[i]) {
+            const double own = c.cost;
+            c.cost = -1;
+            for (size_t k = 0; k < choices[b].size(); ++k) {
+                const int pixels = onOrigin[i].left + c.shift + ink[i]->left -
+                                   (onOrigin[b].left + choices[b][k].shift + ink[b]->right + 1);
+                const double cost = choices[b][k].cost + own + whiteError(pixels, typeset);
+                if (c.cost < 0 || cost < c.cost - 1e-9) {
+                    c.cost = cost;
+                    c.previous = k;
+                }
+            }
+        }
+    }
+    Settled settled{0, std::vector<int>(n, 0)};
+    for (size_t end = 0; end < n; ++end) {
+        if (lines.hasNext[end]) continue;
+        const auto cheapest = std::min_element(choices[end].begin(), choices[end].end(),
+                                               [](const Choice& a, const Choice& b) { return a.cost < b.cost; });
+        settled.cost += cheapest->cost;
+        size_t k = static_cast<size_t>(cheapest - choices[end].begin());
+        for (std::optional<size_t> g = end; g; g = lines.previous[*g]) {
+            settled.shifts[*g] = choices[*g][k].shift;
+            k = choices[*g][k].previous;
+        }
+    }
+    return settled;
+}
 
 // Whether glyph i, moved, touches a glyph it stands apart from on its
 // origin, or parts from one it meets there and in the design.
@@ -127,67 +229,69 @@ std::vector<GlyphOnCanvas> placeGlyphs(const std::vector<PlacedGlyph>& glyphs, G
     }
     const size_t n = onOrigin.size();
     std::vector<std::optional<Columns>> ink(n);
+    for (size_t i = 0; i < n; ++i) ink[i] = inkColumns(onOrigin[i].rendered->bitmap);
+    const std::vector<size_t> sign = signsOf(onOrigin, ink);
+    std::vector<std::vector<size_t>> pieces(n);
+    for (size_t i = 0; i < n; ++i) pieces[sign[i]].push_back(i);
+
+    // Every piece of a sign takes the sign's choices; its first piece
+    // carries the sign's own cost.
     std::vector<std::vector<Choice>> choices(n);
-    for (size_t i = 0; i < n; ++i) {
-        ink[i] = inkColumns(onOrigin[i].rendered->bitmap);
-        choices[i] = choicesFor(onOrigin[i], ink[i].has_value());
-    }
-
-    // Glyphs follow each other along a line where a glyph is the only one
-    // right after the one before it.
-    std::vector<std::optional<size_t>> previous(n);
-    std::vector<bool> hasNext(n, false);
-    std::vector<int> followers(n, 0);
-    for (size_t i = 0; i < n; ++i)
-        if (const GlyphOnCanvas* b = glyphBefore(onOrigin, i)) {
-            previous[i] = static_cast<size_t>(b - onOrigin.data());
-            ++followers[*previous[i]];
+    std::vector<size_t> assembled; // signs of more than one piece
+    for (size_t s = 0; s < n; ++s) {
+        if (pieces[s].empty()) continue;
+        const std::vector<Choice> own = choicesFor(onOrigin, ink, pieces[s]);
+        for (size_t g : pieces[s]) {
+            choices[g] = own;
+            if (g != s)
+                for (Choice& c : choices[g]) c.cost = 0;
         }
-    for (size_t i = 0; i < n; ++i) {
-        if (previous[i] && followers[*previous[i]] == 1 && ink[i] && ink[*previous[i]]) hasNext[*previous[i]] = true;
-        else previous[i].reset();
+        if (pieces[s].size() > 1 && own.size() > 1) assembled.push_back(s);
     }
 
-    // Along each line, from the left, every choice learns the least sum of
-    // white errors that leads to it; from each line's end, the choices
-    // that give the least are taken back to its start.
-    for (size_t i = 0; i < n; ++i) {
-        if (!previous[i]) continue;
-        const size_t b = *previous[i];
-        const double typeset = designLeft(onOrigin[i]) - designRight(onOrigin[b]);
-        for (Choice& c : choices[i]) {
-            const double own = c.cost;
-            c.cost = -1;
-            for (size_t k = 0; k < choices[b].size(); ++k) {
-                const int pixels = onOrigin[i].left + c.shift + ink[i]->left -
-                                   (onOrigin[b].left + choices[b][k].shift + ink[b]->right + 1);
-                const double cost = choices[b][k].cost + own + whiteError(pixels, typeset);
-                if (c.cost < 0 || cost < c.cost - 1e-9) {
-                    c.cost = cost;
-                    c.previous = k;
+    // A sign of several pieces stands in several lines, or twice in one:
+    // it takes one choice at a time, the one that gives the least white
+    // error over all lines with the other signs' choices as they are,
+    // until no sign's choice changes.
+    const Lines lines = linesOf(onOrigin, ink);
+    std::vector<size_t> taken(n, 0);
+    for (size_t s : assembled)
+        taken[s] = static_cast<size_t>(std::min_element(choices[s].begin(), choices[s].end(),
+                                                        [](const Choice& a, const Choice& b) { return a.cost < b.cost; }) -
+                                       choices[s].begin());
+    const auto settleWith = [&](const std::vector<size_t>& chosen) {
+        std::vector<std::vector<Choice>> narrowed = choices;
+        for (size_t s : assembled)
+            for (size_t g : pieces[s]) narrowed[g] = {choices[g][chosen[s]]};
+        return settleLines(onOrigin, ink, lines, narrowed);
+    };
+    Settled settled = settleWith(taken);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t s : assembled)
+            for (size_t k = 0; k < choices[s].size(); ++k) {
+                if (k == taken[s]) continue;
+                std::vector<size_t> trial = taken;
+                trial[s] = k;
+                Settled other = settleWith(trial);
+                if (other.cost < settled.cost - 1e-9) {
+                    taken = trial;
+                    settled = std::move(other);
+                    changed = true;
                 }
             }
-        }
     }
     std::vector<GlyphOnCanvas> placed = onOrigin;
-    for (size_t end = 0; end < n; ++end) {
-        if (hasNext[end]) continue;
-        const auto cheapest = std::min_element(choices[end].begin(), choices[end].end(),
-                                               [](const Choice& a, const Choice& b) { return a.cost < b.cost; });
-        size_t k = static_cast<size_t>(cheapest - choices[end].begin());
-        for (std::optional<size_t> g = end; g; g = previous[*g]) {
-            placed[*g].left += choices[*g][k].shift;
-            k = choices[*g][k].previous;
-        }
-    }
+    for (size_t i = 0; i < n; ++i) placed[i].left += settled.shifts[i];
 
-    // A move that makes or breaks a touch goes back; that can settle
-    // another glyph's case, so look again until nothing changes.
+    // A move that makes or breaks a touch goes back, for every piece of
+    // the sign; that can settle another glyph's case, so look again until
+    // nothing changes.
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = 0; i < n; ++i)
             if (placed[i].left != onOrigin[i].left && touchesOrPartsWrongly(onOrigin, placed, i)) {
-                placed[i].left = onOrigin[i].left;
+                for (size_t g : pieces[sign[i]]) placed[g].left = onOrigin[g].left;
                 changed = true;
             }
     }
