@@ -1,8 +1,10 @@
 # The two commands a person needs: `make run` and `make test`.
 BUILD ?= build
+# The Windows build, cross-compiled with mingw-w64.
+WINDOWS_BUILD ?= build-windows
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package cards gallery bench clean
+.PHONY: all deps configure build run test package windows cards gallery bench clean
 
 all: build
 
@@ -36,6 +38,12 @@ test: build
 # The Debian package, in the build folder.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The Windows executable and its zip, in $(WINDOWS_BUILD).
+windows: deps
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 cards: configure
 	@cmake --build $(BUILD) --target cards

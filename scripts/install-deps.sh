@@ -14,6 +14,7 @@ texlive-xetex texlive-lang-chinese texlive-latex-recommended texlive-latex-extra
 xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev libxfixes-dev
 python3 python3-sympy python3-numpy
 desktop-file-utils appstream dex man-db dpkg-dev lintian
+g++-mingw-w64-x86-64-posix wine wine64 zip
 "
 
 missing=""
