@@ -12,7 +12,8 @@ deps:
 	@sh scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUILANE_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -26,11 +27,11 @@ run: build
 
 # The suite runs in the normal build, then again in a second one built by
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the fuzz
-# tests run as well.
-test: build
+# tests run as well. The Wine tests run the Windows build's programs.
+test: build windows
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@CC=clang-19 CXX=clang++-19 cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DQUILANE_SANITIZE=ON >/dev/null
+	    -DQUILANE_SANITIZE=ON -DQUILANE_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp ctest --output-on-failure -j $(JOBS)
@@ -55,4 +56,4 @@ bench: build
 	@cmake --build $(BUILD) --target bench
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WINDOWS_BUILD)
