@@ -6,6 +6,7 @@
 
 #include "platform/fatal_failure.h"
 #include "platform/resources/dialog_template.h"
+#include "platform/resources/resource_index.h"
 #include "platform/utf8.h"
 #include "platform/win_api.h"
 
@@ -55,7 +56,7 @@ std::optional<WindowKind> controlKind(const res::ResourceRef& windowClass)
 
 std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object, Window* owner)
 {
-    auto data = module ? module->index.find(res::kTypeDialog, templateId) : std::nullopt;
+    auto data = module ? module->find(res::kTypeDialog, templateId) : std::nullopt;
     if (!data)
         return fail(templateId, "the program has no such dialog template");
     auto tmpl = res::parseDialogTemplate(*data);
@@ -64,7 +65,7 @@ std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object
 
     std::vector<res::MenuItem> menu;
     if (tmpl->menu.isOrdinal && tmpl->menu.ordinal != 0) {
-        auto menuData = module->index.find(res::kTypeMenu, tmpl->menu.ordinal);
+        auto menuData = module->find(res::kTypeMenu, tmpl->menu.ordinal);
         auto items = menuData ? res::parseMenuTemplate(*menuData) : std::nullopt;
         if (!items)
             return fail(templateId, "its menu " + std::to_string(tmpl->menu.ordinal) + " is missing or cannot be read");
@@ -77,7 +78,9 @@ std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object
                                         ", which this platform does not provide");
     }
 
-    std::unique_ptr<Window> dialog = createDialogWindow(*tmpl, std::move(menu), object, owner);
+    std::unique_ptr<Window> dialog = createDialogWindow(*tmpl, *data, std::move(menu), object, owner);
+    if (!dialog)
+        return fail(templateId, "the system cannot make its windows");
     dialog->id = templateId;
     liveDialogs().push_back(dialog.get());
     return dialog;
