@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/framework.h"
-#include "platform/qt/test_access.h"
+#include "support/test_access.h"
 #include "support/modal.h"
 #include "ui/main_dialog.h"
 
