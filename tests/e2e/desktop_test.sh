@@ -148,38 +148,9 @@ expect_picture() {
 
 # ---- menus --------------------------------------------------------------
 
-# The program's open menus, as "id x y width height" lines. They are found
-# as windows that bypass the window manager: their window type is no guide,
-# as a menu opened with the keyboard may call itself a normal window.
-open_menus() { "$menu_windows" quilane; }
-
-# Whether a menu is open besides those in $1 (as open_menus lists them);
-# sets pop_x pop_y pop_w pop_h to the new one.
-popup_opened() {
-    local id x y w h
-    while read -r id x y w h; do
-        case $'\n'"$1" in
-        *$'\n'"$id "*) ;;
-        *) pop_x=$x pop_y=$y pop_w=$w pop_h=$h; return 0 ;;
-        esac
-    done < <(open_menus)
-    return 1
-}
-
-wait_new_popup() { wait_until 5 popup_opened "$1"; }
-
-no_popups() { [ -z "$(open_menus)" ]; }
-
-# After a failed choice: Escape only while a menu is open, since Escape on
-# the window itself would close it.
-close_menus() {
-    local tries=10
-    until no_popups || [ "$tries" -eq 0 ]; do
-        xdotool key Escape
-        sleep 0.2
-        tries=$((tries - 1))
-    done
-}
+# shellcheck source=menu_keys.sh
+. "$here/menu_keys.sh"
+menu_class=quilane
 
 # Finds the menu bar's titles on the screen as a person would, by their ink;
 # sets bar_x[] and bar_y[], the middle of each title.
@@ -193,16 +164,9 @@ find_menu_bar() {
     [ "${#bar_x[@]}" -eq 4 ] || give_up "the menu bar shows ${#bar_x[@]} titles, not 4" "$work/start.png"
 }
 
-press() {
-    local key=$1 times=$2 keys=()
-    [ "$times" -gt 0 ] || return 0
-    while [ "${#keys[@]}" -lt "$times" ]; do keys+=("$key"); done
-    xdotool key --delay 20 "${keys[@]}"
-}
-
 # Each way of choosing takes the entry's place at every level, as
-# "position count" lines from the menu bar down (menu_path.awk).
-
+# "position count" lines from the menu bar down (menu_path.awk);
+# choose_with_keys is in menu_keys.sh.
 choose_with_mouse() {
     local levels=("$@") level index count before
     for ((level = 0; level < ${#levels[@]}; level++)); do
@@ -213,33 +177,6 @@ choose_with_mouse() {
         else
             # Items are of equal height: no separators in the topic menu.
             xdotool mousemove $((pop_x + pop_w / 2)) $((pop_y + (2 * index + 1) * pop_h / (2 * count))) click 1
-        fi
-        if [ $((level + 1)) -lt ${#levels[@]} ]; then
-            wait_new_popup "$before" || return 1
-        fi
-    done
-}
-
-choose_with_keys() {
-    local levels=("$@") level index count before
-    # Away from the menus, so that no item is marked by the pointer.
-    xdotool mousemove 0 0
-    for ((level = 0; level < ${#levels[@]}; level++)); do
-        read -r index count <<<"${levels[level]}"
-        before=$(open_menus)
-        if [ "$level" -eq 0 ]; then
-            # Alt alone gives the bar the keyboard, its first title marked.
-            xdotool key Alt_L
-            press Right "$index"
-            xdotool key Down
-        else
-            # A menu opens with its first item marked.
-            press Down "$index"
-            if [ $((level + 1)) -lt ${#levels[@]} ]; then
-                xdotool key Right
-            else
-                xdotool key Return
-            fi
         fi
         if [ $((level + 1)) -lt ${#levels[@]} ]; then
             wait_new_popup "$before" || return 1

@@ -6,6 +6,10 @@
 //   ink    SHOT X Y W H AXIS GAP  the dark marks in a region, grouped along AXIS (x or y)
 //                                where they lie less than GAP pixels apart: one
 //                                "left top right bottom" line per group, in screen pixels
+// A card's place in the area: (area - card) / 2 as our control puts it, or
+// with --system-centring first, area / 2 - card / 2 as the system's static
+// control does; the two differ by a pixel where both sizes are odd or
+// where the area is even and the card odd.
 // Exit status 0 on success, 1 when the picture is not there, 2 on bad input.
 #include <QColor>
 #include <QImage>
@@ -45,8 +49,12 @@ int number(const char* text)
 
 bool dark(QRgb pixel) { return qGray(pixel) < 128; }
 
+bool g_systemCentring = false;
+
+int offsetInArea(int area, int card) { return g_systemCentring ? area / 2 - card / 2 : (area - card) / 2; }
+
 // What the area looks like with the card centred at its own size on white:
-// a larger card loses equal strips (the odd pixel at the far side).
+// a larger card loses equal strips, but for the odd pixel.
 QImage expectedArea(const char* card, int width, int height)
 {
     QImage area(width, height, QImage::Format_RGB32);
@@ -54,7 +62,7 @@ QImage expectedArea(const char* card, int width, int height)
     if (std::string(card) != "blank") {
         const QImage picture = load(card);
         QPainter painter(&area);
-        painter.drawImage(QPoint((width - picture.width()) / 2, (height - picture.height()) / 2), picture);
+        painter.drawImage(QPoint(offsetInArea(width, picture.width()), offsetInArea(height, picture.height())), picture);
     }
     return area;
 }
@@ -162,6 +170,11 @@ int inkGroups(const QImage& shot, QRect region, bool alongX, int gap)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--system-centring") {
+        g_systemCentring = true;
+        --argc;
+        ++argv;
+    }
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "locate" && argc == 6) {
         return locate(load(argv[2]), expectedArea(argv[3], number(argv[4]), number(argv[5])));
@@ -177,5 +190,5 @@ int main(int argc, char** argv)
         return inkGroups(load(argv[2]), QRect(number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6])),
                          axis == "x", number(argv[8]));
     }
-    fail("usage: locate SHOT CARD W H | shows SHOT X Y W H CARD|blank [OUT] | ink SHOT X Y W H x|y GAP");
+    fail("usage: [--system-centring] locate SHOT CARD W H | shows SHOT X Y W H CARD|blank [OUT] | ink SHOT X Y W H x|y GAP");
 }

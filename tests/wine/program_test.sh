@@ -1,0 +1,200 @@
+#!/bin/bash
+# The Windows program under Wine, driven from the keyboard as a person
+# would: its window and the introduction card, entries at every depth of the
+# topic menu chosen with Alt and the arrow keys, the About box from the
+# system menu, Escape, and nothing left behind outside the Wine prefix.
+# Every card is compared pixel for pixel with the card centred in the
+# picture area at its own size. Exits 77 (a skip) when Wine or the Windows
+# build is missing.
+#
+#   program_test.sh SOURCE_DIR PROGRAMS_FILE HELPER_DIR OUT_DIR
+#
+# PROGRAMS_FILE is the Windows build's list of its programs; HELPER_DIR
+# holds the e2e_* helpers of this build. OUT_DIR keeps the program's output
+# and the screen of every failed check.
+set -u
+
+source_dir=$1 programs=$2 helpers=$3 out=$4
+screen_picture=$helpers/e2e_screen_picture
+menu_windows=$helpers/e2e_menu_windows
+here=$source_dir/tests/e2e
+cards=$source_dir/res/cards
+topic_menu=$source_dir/tests/fixtures/topic_menu.tsv
+intro_card=472
+
+command -v wine >/dev/null || { echo "SKIP: wine is not installed"; exit 77; }
+[ -f "$programs" ] || { echo "SKIP: no Windows build ($programs; make windows)"; exit 77; }
+program_path() { sed -n "s/^$1=//p" "$programs"; }
+program=$(program_path program) static_picture=$(program_path static_picture)
+[ -f "$program" ] && [ -f "$static_picture" ] || { echo "SKIP: the Windows programs are not built"; exit 77; }
+
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+# shellcheck source=../e2e/x_session.sh
+. "$here/x_session.sh"
+# shellcheck source=wine_session.sh
+. "$source_dir/tests/wine/wine_session.sh"
+# shellcheck source=../e2e/menu_keys.sh
+. "$here/menu_keys.sh"
+menu_class=$(basename "$program")
+trap 'end_wine; end_x_session; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM HUP
+start_watchdog 170
+
+use_wine_prefix "$(dirname "$programs")" chinese "$source_dir"
+start_x_session "$here/openbox_rc.xml"
+
+# ---- the picture area -----------------------------------------------------
+
+# Its size as the system's dialog manager lays out the main template in
+# this prefix, with the fonts it resolves there.
+(cd "$work" && wine_run "$static_picture" 1 1 "$intro_card") >"$work/layout.txt" 2>&1
+read -r area_w area_h < <(tr -d '\r' <"$work/layout.txt" | sed -n 's/^template area \([0-9]*\) \([0-9]*\)$/\1 \2/p')
+[ -n "${area_h:-}" ] || give_up "the main template's picture area is unknown: $(cat "$work/layout.txt")"
+note "the picture area is $area_w x $area_h"
+
+# Cards where the system's static control puts them: its own halving.
+picture_tool() { "$screen_picture" --system-centring "$@"; }
+
+area_shows() {
+    screen_shot "$work/shot.png"
+    picture_tool shows "$work/shot.png" "$area_x" "$area_y" "$area_w" "$area_h" "$1" "$work/area" >"$work/differences"
+}
+
+expect_picture() {
+    local picture=$1 name=$2
+    wait_until 5 area_shows "$picture" && return 0
+    cp "$work/area-seen.png" "$out/$name-area-seen.png" 2>/dev/null
+    cp "$work/area-expected.png" "$out/$name-area-expected.png" 2>/dev/null
+    mv "$work/shot.png" "$work/$name.png"
+    check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
+}
+
+# ---- start ------------------------------------------------------------------
+
+# Keys of the user's software besides those of a new prefix: the program
+# names a settings root there, but must store nothing, not even the key.
+# (A key left by an earlier run stays in the shared prefix, so what counts
+# is any such key, not one new since the start.)
+other_software_keys() {
+    wine_env wine reg query 'HKCU\Software' 2>&1 | tr -d '\r' | grep -v -e '^$' -e '\\Microsoft$' -e '\\Wine$'
+}
+
+# An empty home and working folder, to find anything the program leaves
+# there; Wine's menu builder, which writes desktop entries to the home, is off.
+mkdir -p "$work/home" "$work/cwd"
+(cd "$work/cwd" && HOME="$work/home" wine_env env WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" \
+    DISPLAY="$DISPLAY" wine "$program") >"$out/program.log" 2>&1 &
+program_pid=$!
+remember_pid "$program_pid"
+
+main_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quilane2\.0$' 2>/dev/null | head -n 1)
+[ -n "$main_window" ] || { screen_shot "$work/start.png"; give_up "no window titled Quilane2.0 opened" "$work/start.png"; }
+note "the window Quilane2.0 is open"
+read -r win_x win_y win_w win_h < <(xwininfo -id "$main_window" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+
+# The introduction card, without any choice: found on the screen, inside the window.
+wait_until 10 eval 'screen_shot "$work/start.png"; found=$(picture_tool locate "$work/start.png" "$cards/$intro_card.bmp" "$area_w" "$area_h")' ||
+    give_up "the introduction card is nowhere on the screen" "$work/start.png"
+read -r area_x area_y <<<"$found"
+if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
+    [ $((area_x + area_w)) -gt $((win_x + win_w)) ] || [ $((area_y + area_h)) -gt $((win_y + win_h)) ]; then
+    give_up "the introduction card is outside the window" "$work/start.png"
+fi
+note "the introduction card shows at $area_x,$area_y"
+
+# ---- the topic menu -----------------------------------------------------------
+
+# One entry per line, its menu path and its card: at every depth, the
+# deepest ones, the first and last item of a menu, and the entries of the
+# same label under two levels. No two neighbours share a card, so a choice
+# that did nothing would show.
+topic_cases() {
+    cat <<'EOF'
+小学数学公式 > 和差问题|457
+小学数学公式 > 单位换算 > 距离换算|432
+小学数学公式 > 植树问题 > 非封闭线路植树 > 两端都种树|461
+初中数学公式 > 三角形 > 正弦定理|427
+高中数学公式 > 三角 > 正弦定理|164
+高中数学公式 > 函数 > 周期性 > 周期性3|147
+大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 泰勒级数|325
+大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 麦克劳林公式|326
+大学数学公式 > 线性代数 > 特征值特征向量 > 特征值|177
+大学数学公式 > 概率论与数理统计 > 随机变量的数字特征 > 相关系数|410
+EOF
+}
+
+shown=$cards/$intro_card.bmp
+number=0
+while IFS='|' read -r path card; do
+    number=$((number + 1))
+    name="topic-$number"
+    mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
+    if [ "${#levels[@]}" -lt 2 ] || [ "${levels[-1]}" != "card $card" ]; then
+        check_failed "$name: $path is not an entry with card $card in the topic menu"
+        continue
+    fi
+    unset 'levels[-1]'
+    note "choosing $path"
+    if ! choose_with_keys "${levels[@]}"; then
+        screen_shot "$work/$name.png"
+        check_failed "$name: a menu on the way to $path did not open" "$work/$name.png"
+        close_menus
+        continue
+    fi
+    if ! wait_until 5 no_popups; then
+        screen_shot "$work/$name.png"
+        check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
+        close_menus
+        continue
+    fi
+    shown=$cards/$card.bmp
+    expect_picture "$shown" "$name"
+done < <(topic_cases)
+
+# ---- the About box ------------------------------------------------------------
+
+about_open() { xdotool search --onlyvisible --name '^关于 Quilane1\.0$' >/dev/null 2>&1; }
+
+# Alt+Space opens the system menu, whose last item is the About entry.
+before=$(open_menus)
+xdotool key alt+space
+if wait_new_popup "$before"; then
+    xdotool key Up Return
+    if wait_until 5 about_open; then
+        note "the About box is open"
+        xdotool key Return
+        wait_until 5 eval '! about_open' || check_failed "Enter did not close the About box"
+        expect_picture "$shown" "after-about"
+    else
+        screen_shot "$work/about.png"
+        check_failed "the About box did not open from the system menu" "$work/about.png"
+        close_menus
+    fi
+else
+    screen_shot "$work/system-menu.png"
+    check_failed "Alt+Space opened no system menu" "$work/system-menu.png"
+fi
+
+# ---- the end ------------------------------------------------------------------
+
+xdotool key Escape
+if wait_until 10 eval '! kill -0 "$program_pid" 2>/dev/null'; then
+    wait "$program_pid"
+    status=$?
+    [ "$status" -eq 0 ] || check_failed "the program ended with status $status"
+    note "Escape closed the window and the program ended"
+else
+    check_failed "Escape did not end the program"
+fi
+
+left=$(cd "$work" && find home cwd -mindepth 1)
+[ -z "$left" ] && note "nothing was left in the home or the working folder" ||
+    check_failed "the program left files outside the Wine prefix: $left"
+added=$(other_software_keys)
+[ -z "$added" ] && note "no registry key was added" || check_failed "the user's software has keys of a program: $added"
+
+[ "$failures" -eq 0 ] || { note "$failures checks failed"; exit 1; }
+note "all checks passed"
