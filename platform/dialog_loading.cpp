@@ -30,11 +30,16 @@ bool namesClass(const res::ResourceRef& windowClass, WORD ordinal, std::u16strin
 
 std::string className(const res::ResourceRef& windowClass)
 {
-    return windowClass.isOrdinal ? "0x" + [&] {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "%04X", windowClass.ordinal);
-        return std::string(hex);
-    }() : "\"" + toUtf8(windowClass.text) + "\"";
+    if (windowClass.isOrdinal) {
+        char ordinal[8];
+        std::snprintf(ordinal, sizeof ordinal, "0x%04X", windowClass.ordinal);
+        return ordinal;
+    }
+    // Appended, not prepended: GCC 12 warns falsely of overlap in "..." + std::string.
+    std::string quoted = "\"";
+    quoted += toUtf8(windowClass.text);
+    quoted += '"';
+    return quoted;
 }
 
 std::unique_ptr<Window> fail(WORD templateId, const std::string& why)
