@@ -39,6 +39,19 @@ std::vector<NativeMessage>& delivering()
 // window object has seen the message already.
 INT_PTR CALLBACK dialogManagerProc(::HWND, ::UINT message, ::WPARAM, ::LPARAM) { return message == WM_INITDIALOG; }
 
+// Where the answer to a colour request is a brush the program made, text is
+// drawn on its colour as well. This goes beyond the system, whose default
+// processing sets the dialog face's grey as the text background: the label
+// would show a grey box on the white the program asks for, which the
+// framework's contract (and the Qt backend) paints all white.
+void drawTextOn(HBRUSH brush, ::HDC hdc)
+{
+    const auto* made = static_cast<Win32Brush*>(brush);
+    LOGBRUSH logical;
+    if (made && made->owned && GetObjectW(made->native, sizeof logical, &logical) && logical.lbStyle == BS_SOLID)
+        SetBkColor(hdc, logical.lbColor);
+}
+
 // Parameters that carry the system's handles carry ours on the way to the
 // message map: the context and the window of a colour request, the control
 // of a command. Results that are handles go back as the system's. The
@@ -57,9 +70,10 @@ LRESULT CALLBACK dialogWindowProc(::HWND native, ::UINT message, ::WPARAM wParam
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
         Win32DeviceContext dc(reinterpret_cast<::HDC>(wParam));
         Window* target = windowOfNative(dialog, reinterpret_cast<::HWND>(lParam));
-        const LRESULT brush = dispatchMessage(dialog, message, reinterpret_cast<WPARAM>(static_cast<DeviceContext*>(&dc)),
-                                              reinterpret_cast<LPARAM>(target));
-        return reinterpret_cast<LRESULT>(nativeOf(reinterpret_cast<HBRUSH>(brush)));
+        const auto brush = reinterpret_cast<HBRUSH>(dispatchMessage(
+            dialog, message, reinterpret_cast<WPARAM>(static_cast<DeviceContext*>(&dc)), reinterpret_cast<LPARAM>(target)));
+        drawTextOn(brush, dc.native);
+        return reinterpret_cast<LRESULT>(nativeOf(brush));
     }
     switch (message) {
     case WM_COMMAND:
