@@ -26,19 +26,15 @@ work=$(mktemp -d)
 . "$here/x_session.sh"
 # shellcheck source=program_window.sh
 . "$here/program_window.sh"
+# shellcheck source=link_check.sh
+. "$here/link_check.sh"
 trap 'end_x_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 
 # ---- the program --------------------------------------------------------
 
-# Stands in for the desktop's opener, which Qt looks up on PATH and starts
-# with the address; it records what it was asked to open.
-mkdir -p "$work/opener"
-cat >"$work/opener/xdg-open" <<EOF
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-EOF
-chmod +x "$work/opener/xdg-open"
+# Stands in for the desktop's opener, which Qt looks up on PATH.
+make_recording_opener
 
 # Starts a copy as a desktop session would, in an environment of its own:
 # an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
@@ -293,35 +289,6 @@ open_about_by_right_click() {
     fi
     xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
     expect_about_box "right click, last item" about-by-right-click
-}
-
-# ---- the link -------------------------------------------------------------
-
-shows_hand() { "$pointer_shape" "$hand_cursor" >"$work/pointer"; }
-
-check_link() {
-    local left top right bottom picture_x picture_y link_x link_y
-    # The label is the text under the picture.
-    read -r left top right bottom < <("$screen_picture" ink "$work/start.png" "$win_x" $((area_y + area_h)) \
-        "$win_w" $((win_y + win_h - area_y - area_h)) x 12)
-    [ -n "${bottom:-}" ] || give_up "there is no text under the picture" "$work/start.png"
-    link_x=$(((left + right) / 2)) link_y=$(((top + bottom) / 2))
-    picture_x=$((area_x + area_w / 2)) picture_y=$((area_y + area_h / 2))
-
-    xdotool mousemove "$link_x" "$link_y"
-    wait_until 3 shows_hand || check_failed "over the link the pointer is not the hand: $(cat "$work/pointer")"
-    xdotool mousemove "$picture_x" "$picture_y"
-    wait_until 3 eval '! shows_hand' || check_failed "over the picture the pointer stays the hand"
-    xdotool mousemove "$link_x" "$link_y"
-    wait_until 3 shows_hand || check_failed "back over the link the pointer is not the hand: $(cat "$work/pointer")"
-
-    xdotool click 1
-    if ! wait_until 5 test -s "$work/opened"; then
-        check_failed "a click on the link opened nothing"
-        return
-    fi
-    [ "$(cat "$work/opened")" = "$info_url" ] ||
-        check_failed "the link opened '$(cat "$work/opened")', not '$info_url'"
 }
 
 # ---- the runs -------------------------------------------------------------

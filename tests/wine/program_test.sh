@@ -1,22 +1,25 @@
 #!/bin/bash
 # The Windows program under Wine, driven from the keyboard as a person
 # would: its window and the introduction card, entries at every depth of the
-# topic menu chosen with Alt and the arrow keys, the About box from the
-# system menu, Escape, and nothing left behind outside the Wine prefix.
+# topic menu chosen with Alt and the arrow keys, the link's pointer and
+# the page it opens, the About box from the system menu, Escape, and
+# nothing left behind outside the Wine prefix.
 # Every card is compared pixel for pixel with the card centred in the
 # picture area at its own size. Exits 77 (a skip) when Wine or the Windows
 # build is missing.
 #
-#   program_test.sh SOURCE_DIR PROGRAMS_FILE HELPER_DIR OUT_DIR
+#   program_test.sh SOURCE_DIR PROGRAMS_FILE HELPER_DIR INFO_URL OUT_DIR
 #
 # PROGRAMS_FILE is the Windows build's list of its programs; HELPER_DIR
 # holds the e2e_* helpers of this build. OUT_DIR keeps the program's output
 # and the screen of every failed check.
 set -u
 
-source_dir=$1 programs=$2 helpers=$3 out=$4
+source_dir=$1 programs=$2 helpers=$3 info_url=$4 out=$5
 screen_picture=$helpers/e2e_screen_picture
 menu_windows=$helpers/e2e_menu_windows
+pointer_shape=$helpers/e2e_pointer_shape
+hand_cursor=$source_dir/res/hand.cur
 here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 topic_menu=$source_dir/tests/fixtures/topic_menu.tsv
@@ -37,6 +40,8 @@ work=$(mktemp -d)
 . "$source_dir/tests/wine/wine_session.sh"
 # shellcheck source=../e2e/menu_keys.sh
 . "$here/menu_keys.sh"
+# shellcheck source=../e2e/link_check.sh
+. "$here/link_check.sh"
 menu_class=$(basename "$program")
 trap 'end_wine; end_x_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
@@ -82,9 +87,12 @@ other_software_keys() {
 }
 
 # An empty home and working folder, to find anything the program leaves
-# there; Wine's menu builder, which writes desktop entries to the home, is off.
+# there; Wine's menu builder, which writes desktop entries to the home, is
+# off. The system's shell hands web addresses to Wine's browser, which
+# starts xdg-open: the recording one.
 mkdir -p "$work/home" "$work/cwd"
-(cd "$work/cwd" && HOME="$work/home" wine_env env WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" \
+make_recording_opener
+(cd "$work/cwd" && HOME="$work/home" PATH="$work/opener:$PATH" wine_env env WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" \
     DISPLAY="$DISPLAY" wine "$program") >"$out/program.log" 2>&1 &
 program_pid=$!
 remember_pid "$program_pid"
@@ -104,6 +112,20 @@ if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
     give_up "the introduction card is outside the window" "$work/start.png"
 fi
 note "the introduction card shows at $area_x,$area_y"
+
+note "the link"
+check_link
+
+# Only white around the label's text: the pixels two beyond its ink below
+# and at either side, where a box of another colour behind the text would show.
+only_white() {
+    [ "$(convert "$work/start.png" -crop "$1" +repage -format %c histogram:info:- | grep -cv '#FFFFFF')" -eq 0 ]
+}
+read -r left top right bottom <<<"$label_box"
+for strip in "$((right - left + 5))x1+$((left - 2))+$((bottom + 2))" "1x$((bottom - top + 1))+$((left - 2))+$top" \
+    "1x$((bottom - top + 1))+$((right + 2))+$top"; do
+    only_white "$strip" || check_failed "the label's text is not on white (at $strip)" "$work/start.png"
+done
 
 # ---- the topic menu -----------------------------------------------------------
 
