@@ -2,8 +2,9 @@
 # The Windows program under Wine, driven from the keyboard as a person
 # would: its window and the introduction card, entries at every depth of the
 # topic menu chosen with Alt and the arrow keys, the link's pointer and
-# the page it opens, the About box from the system menu, Escape, and
-# nothing left behind outside the Wine prefix.
+# the page it opens, the About box from the system menu, Escape, two copies
+# at once closed with Enter and Alt+F4, and nothing left behind outside the
+# Wine prefix.
 # Every card is compared pixel for pixel with the card centred in the
 # picture area at its own size. Exits 77 (a skip) when Wine or the Windows
 # build is missing.
@@ -92,10 +93,31 @@ other_software_keys() {
 # starts xdg-open: the recording one.
 mkdir -p "$work/home" "$work/cwd"
 make_recording_opener
-(cd "$work/cwd" && HOME="$work/home" PATH="$work/opener:$PATH" wine_env env WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" \
-    DISPLAY="$DISPLAY" wine "$program") >"$out/program.log" 2>&1 &
-program_pid=$!
-remember_pid "$program_pid"
+
+# Starts a copy, its output in $out/NAME.log; sets program_pid.
+start_program() {
+    (cd "$work/cwd" && HOME="$work/home" PATH="$work/opener:$PATH" wine_env env \
+        WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" DISPLAY="$DISPLAY" wine "$program") >"$out/$1.log" 2>&1 &
+    program_pid=$!
+    remember_pid "$program_pid"
+}
+
+# Waits for copy $1 to end by itself, closed by $2, with status 0.
+expect_clean_exit() {
+    local status
+    if ! wait_until 10 eval '! kill -0 "$1" 2>/dev/null'; then
+        check_failed "$2 did not end the program"
+        return
+    fi
+    wait "$1"
+    status=$?
+    [ "$status" -eq 0 ] && note "$2 closed the window and the program ended" ||
+        check_failed "after $2 the program ended with status $status"
+}
+
+main_windows() { xdotool search --all --onlyvisible --name '^Quilane2\.0$' 2>/dev/null; }
+
+start_program first
 
 main_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quilane2\.0$' 2>/dev/null | head -n 1)
 [ -n "$main_window" ] || { screen_shot "$work/start.png"; give_up "no window titled Quilane2.0 opened" "$work/start.png"; }
@@ -203,13 +225,25 @@ fi
 # ---- the end ------------------------------------------------------------------
 
 xdotool key Escape
-if wait_until 10 eval '! kill -0 "$program_pid" 2>/dev/null'; then
-    wait "$program_pid"
-    status=$?
-    [ "$status" -eq 0 ] || check_failed "the program ended with status $status"
-    note "Escape closed the window and the program ended"
+expect_clean_exit "$program_pid" Escape
+
+# Two copies side by side, each with its own window; Enter closes one and
+# Alt+F4 (the window manager's close) the other.
+start_program second
+second_pid=$program_pid
+start_program third
+third_pid=$program_pid
+if wait_until 30 eval '[ "$(main_windows | wc -l)" -eq 2 ]'; then
+    note "two copies run side by side"
+    read -r -d '' first_window second_window < <(main_windows)
+    xdotool windowactivate --sync "$first_window" key Return
+    wait_until 10 eval '[ "$(main_windows | wc -l)" -eq 1 ]' || check_failed "Enter did not close a window"
+    xdotool windowactivate --sync "$second_window" key alt+F4
+    expect_clean_exit "$second_pid" "Enter or Alt+F4"
+    expect_clean_exit "$third_pid" "Enter or Alt+F4"
 else
-    check_failed "Escape did not end the program"
+    screen_shot "$work/copies.png"
+    check_failed "two copies did not open two windows" "$work/copies.png"
 fi
 
 left=$(cd "$work" && find home cwd -mindepth 1)
