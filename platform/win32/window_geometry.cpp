@@ -6,27 +6,20 @@ namespace fw {
 
 namespace {
 
-void copyRect(const ::RECT& from, LPRECT to) { *to = {from.left, from.top, from.right, from.bottom}; }
+// The system's rectangle of the window, from `get`, copied into ours.
+BOOL rectOf(BOOL(WINAPI* get)(::HWND, ::LPRECT), HWND hWnd, LPRECT lpRect)
+{
+    ::RECT r;
+    if (!lpRect || !get(nativeOf(hWnd), &r))
+        return FALSE;
+    *lpRect = {r.left, r.top, r.right, r.bottom};
+    return TRUE;
+}
 
 }  // namespace
 
-BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
-{
-    ::RECT r;
-    if (!lpRect || !::GetWindowRect(nativeOf(hWnd), &r))
-        return FALSE;
-    copyRect(r, lpRect);
-    return TRUE;
-}
-
-BOOL GetClientRect(HWND hWnd, LPRECT lpRect)
-{
-    ::RECT r;
-    if (!lpRect || !::GetClientRect(nativeOf(hWnd), &r))
-        return FALSE;
-    copyRect(r, lpRect);
-    return TRUE;
-}
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) { return rectOf(::GetWindowRect, hWnd, lpRect); }
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) { return rectOf(::GetClientRect, hWnd, lpRect); }
 
 BOOL ScreenToClient(HWND hWnd, POINT* lpPoint)
 {

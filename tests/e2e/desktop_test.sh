@@ -28,6 +28,8 @@ work=$(mktemp -d)
 . "$here/program_window.sh"
 # shellcheck source=link_check.sh
 . "$here/link_check.sh"
+# shellcheck source=picture_area.sh
+. "$here/picture_area.sh"
 trap 'end_x_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 
@@ -114,38 +116,14 @@ card_picture() {
 # Finds the picture area by the introduction card in it; sets area_x area_y
 # area_w area_h.
 find_picture_area() {
-    local shot="$work/start.png" found=""
     area_w=$((area_width * scale)) area_h=$((area_height * scale))
-    screen_shot "$shot"
-    found=$("$screen_picture" locate "$shot" "$(card_picture "$intro_card")" $area_w $area_h) ||
-        give_up "the introduction card is nowhere on the screen" "$shot"
-    read -r area_x area_y <<<"$found"
-    if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
-        [ $((area_x + area_w)) -gt $((win_x + win_w)) ] || [ $((area_y + area_h)) -gt $((win_y + win_h)) ]; then
-        give_up "the introduction card is outside the window" "$shot"
-    fi
-}
-
-area_shows() {
-    screen_shot "$work/shot.png"
-    "$screen_picture" shows "$work/shot.png" "$area_x" "$area_y" $area_w $area_h "$1" "$work/area" >"$work/differences"
-}
-
-# Polls the screen until the picture area shows the picture (a card file, or
-# blank for an empty area); NAME labels the kept screen if it never does.
-expect_picture() {
-    local picture=$1 name=$2
-    wait_until 5 area_shows "$picture" && return 0
-    [ -f "$work/area-seen.png" ] && cp "$work/area-seen.png" "$out/$name-area-seen.png"
-    [ -f "$work/area-expected.png" ] && cp "$work/area-expected.png" "$out/$name-area-expected.png"
-    mv "$work/shot.png" "$work/$name.png"
-    check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
+    locate_picture_area "$(card_picture "$intro_card")"
 }
 
 # ---- menus --------------------------------------------------------------
 
-# shellcheck source=menu_keys.sh
-. "$here/menu_keys.sh"
+# shellcheck source=menu_choice.sh
+. "$here/menu_choice.sh"
 menu_class=quilane
 
 # Finds the menu bar's titles on the screen as a person would, by their ink;
@@ -199,36 +177,6 @@ EOF
 
 # The picture expected on the screen; starts with the introduction card.
 shown=""
-
-# Chooses each topic of "how|path|card" lines on stdin and checks the card
-# it shows; NAME-N labels the kept screens.
-choose_topics() {
-    local how path card levels number=0 name
-    while IFS='|' read -r how path card; do
-        number=$((number + 1))
-        name="$1-$number"
-        mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
-        if [ "${#levels[@]}" -lt 2 ] || [ "${levels[-1]}" != "card $card" ]; then
-            check_failed "$name: $path is not an entry with card $card in the topic menu"
-            continue
-        fi
-        unset 'levels[-1]'
-        note "choosing with the $how: $path"
-        if ! "choose_with_$how" "${levels[@]}"; then
-            screen_shot "$work/$name.png"
-            check_failed "$name: a menu on the way to $path did not open" "$work/$name.png"
-            close_menus
-            continue
-        fi
-        if ! wait_until 5 no_popups; then
-            screen_shot "$work/$name.png"
-            check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
-            continue
-        fi
-        shown=$(card_picture "$card")
-        expect_picture "$shown" "$name"
-    done
-}
 
 # ---- the system menu and the About box -------------------------------------
 

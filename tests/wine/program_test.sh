@@ -39,8 +39,10 @@ work=$(mktemp -d)
 . "$here/x_session.sh"
 # shellcheck source=wine_session.sh
 . "$source_dir/tests/wine/wine_session.sh"
-# shellcheck source=../e2e/menu_keys.sh
-. "$here/menu_keys.sh"
+# shellcheck source=../e2e/picture_area.sh
+. "$here/picture_area.sh"
+# shellcheck source=../e2e/menu_choice.sh
+. "$here/menu_choice.sh"
 # shellcheck source=../e2e/link_check.sh
 . "$here/link_check.sh"
 menu_class=$(basename "$program")
@@ -61,21 +63,8 @@ read -r area_w area_h < <(tr -d '\r' <"$work/layout.txt" | sed -n 's/^template a
 note "the picture area is $area_w x $area_h"
 
 # Cards where the system's static control puts them: its own halving.
-picture_tool() { "$screen_picture" --system-centring "$@"; }
-
-area_shows() {
-    screen_shot "$work/shot.png"
-    picture_tool shows "$work/shot.png" "$area_x" "$area_y" "$area_w" "$area_h" "$1" "$work/area" >"$work/differences"
-}
-
-expect_picture() {
-    local picture=$1 name=$2
-    wait_until 5 area_shows "$picture" && return 0
-    cp "$work/area-seen.png" "$out/$name-area-seen.png" 2>/dev/null
-    cp "$work/area-expected.png" "$out/$name-area-expected.png" 2>/dev/null
-    mv "$work/shot.png" "$work/$name.png"
-    check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
-}
+centring_option=--system-centring
+card_picture() { echo "$cards/$1.bmp"; }
 
 # ---- start ------------------------------------------------------------------
 
@@ -126,13 +115,7 @@ read -r win_x win_y win_w win_h < <(xwininfo -id "$main_window" | awk '/Absolute
     /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
 
 # The introduction card, without any choice: found on the screen, inside the window.
-wait_until 10 eval 'screen_shot "$work/start.png"; found=$(picture_tool locate "$work/start.png" "$cards/$intro_card.bmp" "$area_w" "$area_h")' ||
-    give_up "the introduction card is nowhere on the screen" "$work/start.png"
-read -r area_x area_y <<<"$found"
-if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
-    [ $((area_x + area_w)) -gt $((win_x + win_w)) ] || [ $((area_y + area_h)) -gt $((win_y + win_h)) ]; then
-    give_up "the introduction card is outside the window" "$work/start.png"
-fi
+locate_picture_area "$cards/$intro_card.bmp"
 note "the introduction card shows at $area_x,$area_y"
 
 note "the link"
@@ -151,52 +134,27 @@ done
 
 # ---- the topic menu -----------------------------------------------------------
 
-# One entry per line, its menu path and its card: at every depth, the
-# deepest ones, the first and last item of a menu, and the entries of the
-# same label under two levels. No two neighbours share a card, so a choice
+# One entry per line, chosen with the keys: its menu path and its card. At
+# every depth, the deepest ones, the first and last item of a menu, and the
+# entries of the same label under two levels. No two neighbours share a card, so a choice
 # that did nothing would show.
 topic_cases() {
     cat <<'EOF'
-小学数学公式 > 和差问题|457
-小学数学公式 > 单位换算 > 距离换算|432
-小学数学公式 > 植树问题 > 非封闭线路植树 > 两端都种树|461
-初中数学公式 > 三角形 > 正弦定理|427
-高中数学公式 > 三角 > 正弦定理|164
-高中数学公式 > 函数 > 周期性 > 周期性3|147
-大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 泰勒级数|325
-大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 麦克劳林公式|326
-大学数学公式 > 线性代数 > 特征值特征向量 > 特征值|177
-大学数学公式 > 概率论与数理统计 > 随机变量的数字特征 > 相关系数|410
+keys|小学数学公式 > 和差问题|457
+keys|小学数学公式 > 单位换算 > 距离换算|432
+keys|小学数学公式 > 植树问题 > 非封闭线路植树 > 两端都种树|461
+keys|初中数学公式 > 三角形 > 正弦定理|427
+keys|高中数学公式 > 三角 > 正弦定理|164
+keys|高中数学公式 > 函数 > 周期性 > 周期性3|147
+keys|大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 泰勒级数|325
+keys|大学数学公式 > 高等数学 > 级数 > 幂级数 > 函数展开成幂级数 > 麦克劳林公式|326
+keys|大学数学公式 > 线性代数 > 特征值特征向量 > 特征值|177
+keys|大学数学公式 > 概率论与数理统计 > 随机变量的数字特征 > 相关系数|410
 EOF
 }
 
 shown=$cards/$intro_card.bmp
-number=0
-while IFS='|' read -r path card; do
-    number=$((number + 1))
-    name="topic-$number"
-    mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
-    if [ "${#levels[@]}" -lt 2 ] || [ "${levels[-1]}" != "card $card" ]; then
-        check_failed "$name: $path is not an entry with card $card in the topic menu"
-        continue
-    fi
-    unset 'levels[-1]'
-    note "choosing $path"
-    if ! choose_with_keys "${levels[@]}"; then
-        screen_shot "$work/$name.png"
-        check_failed "$name: a menu on the way to $path did not open" "$work/$name.png"
-        close_menus
-        continue
-    fi
-    if ! wait_until 5 no_popups; then
-        screen_shot "$work/$name.png"
-        check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
-        close_menus
-        continue
-    fi
-    shown=$cards/$card.bmp
-    expect_picture "$shown" "$name"
-done < <(topic_cases)
+choose_topics topic < <(topic_cases)
 
 # ---- the About box ------------------------------------------------------------
 

@@ -1,6 +1,8 @@
-# Driving a program's menus from the keyboard, for the desktop tests;
-# sourced after x_session.sh. Expects $menu_windows (the e2e_menu_windows
-# helper) and $menu_class (the program's X window class).
+# Choosing topics from the program's menu, for the desktop tests; sourced
+# after x_session.sh and picture_area.sh. Expects $menu_windows (the
+# e2e_menu_windows helper), $menu_class (the program's X window class),
+# $here (tests/e2e), $topic_menu (tests/fixtures/topic_menu.tsv) and
+# card_picture, the picture file of a card number.
 
 # The program's open menus, as "id x y width height" lines. They are found
 # as windows that bypass the window manager: their window type is no guide,
@@ -68,5 +70,36 @@ choose_with_keys() {
         if [ $((level + 1)) -lt ${#levels[@]} ]; then
             wait_new_popup "$before" || return 1
         fi
+    done
+}
+
+# Chooses each topic of "how|path|card" lines on stdin, how being keys or
+# another choose_with_ function, and checks the card it shows in $shown;
+# NAME-N labels the kept screens.
+choose_topics() {
+    local how path card levels number=0 name
+    while IFS='|' read -r how path card; do
+        number=$((number + 1))
+        name="$1-$number"
+        mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
+        if [ "${#levels[@]}" -lt 2 ] || [ "${levels[-1]}" != "card $card" ]; then
+            check_failed "$name: $path is not an entry with card $card in the topic menu"
+            continue
+        fi
+        unset 'levels[-1]'
+        note "choosing with the $how: $path"
+        if ! "choose_with_$how" "${levels[@]}"; then
+            screen_shot "$work/$name.png"
+            check_failed "$name: a menu on the way to $path did not open" "$work/$name.png"
+            close_menus
+            continue
+        fi
+        if ! wait_until 5 no_popups; then
+            screen_shot "$work/$name.png"
+            check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
+            continue
+        fi
+        shown=$(card_picture "$card")
+        expect_picture "$shown" "$name"
     done
 }
