@@ -42,7 +42,7 @@ struct Window {
 
     // Dialogs.
     std::vector<std::unique_ptr<Window>> controls;
-    std::vector<res::MenuItem> menuItems;
+    std::vector<res::MenuItem> menuItems;  // the menu bar, for a backend that makes it itself
     std::unique_ptr<Menu> systemMenu;
     HICON bigIcon = nullptr, smallIcon = nullptr;
     DeviceContext* paintDC = nullptr;  // open during WM_PAINT

@@ -6,7 +6,6 @@
 // message the system delivers reaches the window object's message map
 // first; default processing hands it on to the dialog manager
 // (default_window_proc.cpp).
-#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -143,8 +142,10 @@ const NativeMessage* deliveredNow(Win32Window* dialog, UINT message)
     return &stack.back();
 }
 
+// The menu bar is the system's: the dialog manager loads the menu the
+// template names. The items read from it were only checked.
 std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::span<const std::uint8_t> templateData,
-                                           std::vector<res::MenuItem> menu, CWnd* object, Window* owner)
+                                           std::vector<res::MenuItem>, CWnd* object, Window* owner)
 {
     // The module's resource data is where the dialog manager wants it:
     // aligned, and alive for as long as the program runs.
@@ -163,9 +164,6 @@ std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std:
     w->exStyle = tmpl.exStyle;
     w->object = object;
     w->native = native;
-    // The bar on screen is the system's menu, loaded from the template;
-    // the parsed items are kept as every backend keeps them.
-    w->menuItems = std::move(menu);
 
     // The dialog manager makes the controls in template order, each placed
     // after the one before.
