@@ -85,7 +85,7 @@ std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object
 
     std::unique_ptr<Window> dialog = createDialogWindow(*tmpl, *data, std::move(menu), object, owner);
     if (!dialog)
-        return fail(templateId, "the system cannot make its windows");
+        return fail(templateId, "the system cannot make its windows from the template");
     dialog->id = templateId;
     liveDialogs().push_back(dialog.get());
     return dialog;

@@ -66,7 +66,7 @@ LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 // the caller has checked: every control is of a class controlKind() knows.
 // `templateData` is the template as stored, for a backend whose system
 // makes dialogs from the template itself. Null when the system cannot make
-// them, which the backend has reported.
+// them (the caller reports it).
 std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::span<const std::uint8_t> templateData,
                                            std::vector<res::MenuItem> menu, CWnd* object, Window* owner);
 // Frees the windows of a dialog whose objects are unbound and pictures freed.

@@ -16,6 +16,8 @@ LRESULT systemDefault(const NativeMessage& m)
     const LRESULT result = CallWindowProcW(w->systemProc, w->native, m.message, m.wParam, m.lParam);
     if (m.message >= WM_CTLCOLORMSGBOX && m.message <= WM_CTLCOLORSTATIC)
         return reinterpret_cast<LRESULT>(systemBrush(reinterpret_cast<::HBRUSH>(result)));
+    // An icon the program did not load has no handle of ours: null, and the
+    // system drags its own default.
     if (m.message == WM_QUERYDRAGICON)
         return reinterpret_cast<LRESULT>(loadedIconOf(reinterpret_cast<::HICON>(result)));
     return result;

@@ -11,7 +11,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog_loading.h"
-#include "platform/fatal_failure.h"
+#include "platform/win_api.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32/backend.h"
 
@@ -152,11 +152,8 @@ std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std:
     ::HWND native = CreateDialogIndirectParamW(nativeOf(AfxGetResourceHandle()),
                                                reinterpret_cast<LPCDLGTEMPLATEW>(templateData.data()),
                                                nativeOf(owner), dialogManagerProc, 0);
-    if (!native) {
-        reportFatalFailure("the system's dialog manager cannot make the dialog (error " +
-                           std::to_string(GetLastError()) + ")");
+    if (!native)
         return nullptr;
-    }
 
     auto w = std::make_unique<Win32Window>();
     w->kind = WindowKind::Dialog;
@@ -175,8 +172,8 @@ std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std:
         child = GetWindow(child, GW_HWNDNEXT);
     }
     if (w->controls.size() != tmpl.items.size()) {
-        reportFatalFailure("the system's dialog manager made " + std::to_string(w->controls.size()) + " of the " +
-                           std::to_string(tmpl.items.size()) + " controls");
+        for (auto& c : w->controls)
+            DeleteObject(c->bitmap);
         DestroyWindow(native);
         return nullptr;
     }
