@@ -45,6 +45,8 @@ work=$(mktemp -d)
 . "$here/menu_choice.sh"
 # shellcheck source=../e2e/link_check.sh
 . "$here/link_check.sh"
+# shellcheck source=../e2e/window_geometry.sh
+. "$here/window_geometry.sh"
 menu_class=$(basename "$program")
 trap 'end_wine; end_x_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
@@ -61,6 +63,11 @@ start_x_session "$here/openbox_rc.xml"
 read -r area_w area_h < <(tr -d '\r' <"$work/layout.txt" | sed -n 's/^template area \([0-9]*\) \([0-9]*\)$/\1 \2/p')
 [ -n "${area_h:-}" ] || give_up "the main template's picture area is unknown: $(cat "$work/layout.txt")"
 note "the picture area is $area_w x $area_h"
+
+# The system centres a window by its own idea of the frame, whose caption
+# is not as high as the window manager's title bar: across to a pixel, up
+# and down to a few.
+vertical_centring_slack=6
 
 # Cards where the system's static control puts them: its own halving.
 centring_option=--system-centring
@@ -111,8 +118,8 @@ start_program first
 main_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quilane2\.0$' 2>/dev/null | head -n 1)
 [ -n "$main_window" ] || { screen_shot "$work/start.png"; give_up "no window titled Quilane2.0 opened" "$work/start.png"; }
 note "the window Quilane2.0 is open"
-read -r win_x win_y win_w win_h < <(xwininfo -id "$main_window" | awk '/Absolute upper-left X/ {x = $4}
-    /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+wait_until 3 is_centred "$main_window" || check_failed "the window is not centred on the screen: $centring"
+read_geometry "$main_window"
 
 # The introduction card, without any choice: found on the screen, inside the window.
 locate_picture_area "$cards/$intro_card.bmp"
@@ -167,6 +174,9 @@ if wait_new_popup "$before"; then
     xdotool key Up Return
     if wait_until 5 about_open; then
         note "the About box is open"
+        about=$(xdotool search --onlyvisible --name '^关于 Quilane1\.0$' | head -n 1)
+        wait_until 3 is_centred "$about" "$main_window" ||
+            check_failed "the About box is not centred over the main window: $centring"
         xdotool key Return
         wait_until 5 eval '! about_open' || check_failed "Enter did not close the About box"
         expect_picture "$shown" "after-about"
