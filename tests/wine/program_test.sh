@@ -1,13 +1,12 @@
 #!/bin/bash
-# The Windows program under Wine, driven from the keyboard as a person
-# would: its window and the introduction card, entries at every depth of the
-# topic menu chosen with Alt and the arrow keys, the link's pointer and
-# the page it opens, the About box from the system menu, Escape, two copies
-# at once closed with Enter and Alt+F4, and nothing left behind outside the
-# Wine prefix.
-# Every card is compared pixel for pixel with the card centred in the
-# picture area at its own size. Exits 77 (a skip) when Wine or the Windows
-# build is missing.
+# The Windows program under Wine, driven with the keyboard and the mouse as
+# a person would: its window and the introduction card, entries at every
+# depth of the topic menu chosen with Alt and the arrow keys, the link's
+# pointer and the page it opens, the About box from the system menu,
+# Escape, two copies at once closed with Enter and Alt+F4, and nothing left
+# behind outside the Wine prefix. Every card is compared pixel for pixel
+# with the card at its own size where the system's static control centres
+# it. Exits 77 (a skip) when Wine or the Windows build is missing.
 #
 #   program_test.sh SOURCE_DIR PROGRAMS_FILE HELPER_DIR INFO_URL OUT_DIR
 #
