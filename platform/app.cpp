@@ -1,5 +1,6 @@
 // The application object and the start-up services around it; restart
-// registration is the backend's (CWinApp::InitInstance).
+// registration and the common controls are the backend's
+// (CWinApp::InitInstance, InitCommonControlsEx).
 #include "platform/app.h"
 
 #include "platform/fatal_failure.h"
@@ -40,11 +41,5 @@ CWinApp* AfxGetApp() { return g_app; }
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
 void AfxEnableControlContainer() {}
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce)
-{
-    // Our controls need no registration; only the call's shape is checked.
-    return picce && picce->dwSize == sizeof(INITCOMMONCONTROLSEX) ? TRUE : FALSE;
-}
 
 }  // namespace fw

@@ -10,7 +10,9 @@ namespace fw {
 BOOL CString::LoadString(UINT nID)
 {
     const Module* module = moduleOf(AfxGetResourceHandle());
-    auto text = module ? res::loadString(module->index, static_cast<WORD>(nID)) : std::nullopt;
+    const res::StringSlot slot = res::stringSlot(static_cast<WORD>(nID));
+    const auto block = module ? module->find(res::kTypeString, slot.block) : std::nullopt;
+    const auto text = block ? res::stringFromBlock(*block, slot.indexInBlock) : std::nullopt;
     m_text = text ? toUtf8(*text) : std::string();
     return !m_text.empty();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/fatal_failure.h"
 #include "platform/resources/dialog_template.h"
+#include "platform/resources/resource_index.h"
 #include "platform/utf8.h"
 #include "platform/win_api.h"
 
@@ -29,11 +30,16 @@ bool namesClass(const res::ResourceRef& windowClass, WORD ordinal, std::u16strin
 
 std::string className(const res::ResourceRef& windowClass)
 {
-    return windowClass.isOrdinal ? "0x" + [&] {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "%04X", windowClass.ordinal);
-        return std::string(hex);
-    }() : "\"" + toUtf8(windowClass.text) + "\"";
+    if (windowClass.isOrdinal) {
+        char ordinal[8];
+        std::snprintf(ordinal, sizeof ordinal, "0x%04X", windowClass.ordinal);
+        return ordinal;
+    }
+    // Appended, not prepended: GCC 12 warns falsely of overlap in "..." + std::string.
+    std::string quoted = "\"";
+    quoted += toUtf8(windowClass.text);
+    quoted += '"';
+    return quoted;
 }
 
 std::unique_ptr<Window> fail(WORD templateId, const std::string& why)
@@ -55,7 +61,7 @@ std::optional<WindowKind> controlKind(const res::ResourceRef& windowClass)
 
 std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object, Window* owner)
 {
-    auto data = module ? module->index.find(res::kTypeDialog, templateId) : std::nullopt;
+    auto data = module ? module->find(res::kTypeDialog, templateId) : std::nullopt;
     if (!data)
         return fail(templateId, "the program has no such dialog template");
     auto tmpl = res::parseDialogTemplate(*data);
@@ -64,7 +70,7 @@ std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object
 
     std::vector<res::MenuItem> menu;
     if (tmpl->menu.isOrdinal && tmpl->menu.ordinal != 0) {
-        auto menuData = module->index.find(res::kTypeMenu, tmpl->menu.ordinal);
+        auto menuData = module->find(res::kTypeMenu, tmpl->menu.ordinal);
         auto items = menuData ? res::parseMenuTemplate(*menuData) : std::nullopt;
         if (!items)
             return fail(templateId, "its menu " + std::to_string(tmpl->menu.ordinal) + " is missing or cannot be read");
@@ -77,7 +83,9 @@ std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object
                                         ", which this platform does not provide");
     }
 
-    std::unique_ptr<Window> dialog = createDialogWindow(*tmpl, std::move(menu), object, owner);
+    std::unique_ptr<Window> dialog = createDialogWindow(*tmpl, *data, std::move(menu), object, owner);
+    if (!dialog)
+        return fail(templateId, "the system cannot make its windows from the template");
     dialog->id = templateId;
     liveDialogs().push_back(dialog.get());
     return dialog;

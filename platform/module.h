@@ -5,15 +5,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
-#include "platform/resources/resource_index.h"
 #include "platform/win_types.h"
 
 namespace fw {
 
 struct Module {
-    res::ResourceIndex index;
+    virtual ~Module() = default;
+    // Data of resource (type, id): the entry in the program's language
+    // (Chinese, PRC) if present, else any entry of that type and id.
+    virtual std::optional<std::span<const std::uint8_t>> find(WORD type, WORD id) const = 0;
 };
 
 // A module reading compiled resource file `resFile`, which must outlive it;

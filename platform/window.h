@@ -4,7 +4,9 @@
 // platform layer: the application never sees this header.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/framework.h"
@@ -40,7 +42,7 @@ struct Window {
 
     // Dialogs.
     std::vector<std::unique_ptr<Window>> controls;
-    std::vector<res::MenuItem> menuItems;
+    std::vector<res::MenuItem> menuItems;  // the menu bar, for a backend that makes it itself
     std::unique_ptr<Menu> systemMenu;
     HICON bigIcon = nullptr, smallIcon = nullptr;
     DeviceContext* paintDC = nullptr;  // open during WM_PAINT
@@ -62,8 +64,11 @@ LRESULT dispatchMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Makes the windows of a dialog from its template, whose menu and controls
 // the caller has checked: every control is of a class controlKind() knows.
-std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::vector<res::MenuItem> menu,
-                                           CWnd* object, Window* owner);
+// `templateData` is the template as stored, for a backend whose system
+// makes dialogs from the template itself. Null when the system cannot make
+// them (the caller reports it).
+std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::span<const std::uint8_t> templateData,
+                                           std::vector<res::MenuItem> menu, CWnd* object, Window* owner);
 // Frees the windows of a dialog whose objects are unbound and pictures freed.
 void destroyDialogWindow(std::unique_ptr<Window> dialog);
 // Shows the initialised dialog centred over `owner` (or the screen) and

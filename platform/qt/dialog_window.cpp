@@ -70,8 +70,8 @@ DialogBaseUnits dialogBaseUnitsOf(const QFont& font)
         metrics.height());
 }
 
-std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::vector<res::MenuItem> menu,
-                                           CWnd* object, Window* owner)
+std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::span<const std::uint8_t>,
+                                           std::vector<res::MenuItem> menu, CWnd* object, Window* owner)
 {
     auto w = std::make_unique<QtWindow>();
     w->kind = WindowKind::Dialog;

@@ -9,6 +9,7 @@
 #include "platform/resources/dib.h"
 #include "platform/resources/icon_group.h"
 #include "platform/resources/icon_image.h"
+#include "platform/resources/resource_index.h"
 #include "platform/gdi_objects.h"
 
 namespace fw {
@@ -30,7 +31,7 @@ std::optional<WORD> resourceId(const void* name)
 
 std::optional<QImage> decodeBitmap(Module& module, WORD id)
 {
-    auto data = module.index.find(res::kTypeBitmap, id);
+    auto data = module.find(res::kTypeBitmap, id);
     if (!data)
         return std::nullopt;
     auto image = res::decodePackedDib(*data);
@@ -73,7 +74,7 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
     if (auto it = cache.find(key); it != cache.end())
         return it->second.get();
 
-    auto groupData = module->index.find(isCursor ? res::kTypeGroupCursor : res::kTypeGroupIcon, *id);
+    auto groupData = module->find(isCursor ? res::kTypeGroupCursor : res::kTypeGroupIcon, *id);
     if (!groupData)
         return nullptr;
     auto entries = isCursor ? res::parseCursorGroup(*groupData) : res::parseIconGroup(*groupData);
@@ -90,7 +91,7 @@ Icon* loadIconGroup(HINSTANCE hInstance, const void* name, bool isCursor)
     const qreal ratio = isCursor || !qGuiApp ? 1.0 : qGuiApp->devicePixelRatio();
     const int densePixels = qRound(kStandardIconSize * ratio);
     const auto best = res::bestEntry(*entries, ratio > 1 ? densePixels : kStandardIconSize);
-    auto data = best ? module->index.find(isCursor ? res::kTypeCursor : res::kTypeIcon, best->id) : std::nullopt;
+    auto data = best ? module->find(isCursor ? res::kTypeCursor : res::kTypeIcon, best->id) : std::nullopt;
     res::CursorImage cursor;
     auto image = data ? decodeIcon(*data, isCursor ? &cursor : nullptr) : std::nullopt;
     if (!image)

@@ -33,12 +33,18 @@ std::optional<std::u16string> stringFromBlock(std::span<const std::uint8_t> bloc
     return wanted;
 }
 
+StringSlot stringSlot(std::uint16_t id)
+{
+    return {static_cast<std::uint16_t>(id / kStringsPerBlock + 1), id % kStringsPerBlock};
+}
+
 std::optional<std::u16string> loadString(const ResourceIndex& index, std::uint16_t id)
 {
-    const auto block = index.find(kTypeString, static_cast<std::uint16_t>(id / kStringsPerBlock + 1));
+    const StringSlot slot = stringSlot(id);
+    const auto block = index.find(kTypeString, slot.block);
     if (!block)
         return std::nullopt;
-    return stringFromBlock(*block, id % kStringsPerBlock);
+    return stringFromBlock(*block, slot.indexInBlock);
 }
 
 } // namespace fw::res

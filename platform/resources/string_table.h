@@ -15,7 +15,14 @@ namespace fw::res {
 // hold all 16 strings.
 std::optional<std::u16string> stringFromBlock(std::span<const std::uint8_t> block, unsigned indexInBlock);
 
-// String resource `id`: slot id % 16 of block id / 16 + 1.
+// Where string resource `id` lies: slot id % 16 of block id / 16 + 1.
+struct StringSlot {
+    std::uint16_t block;
+    unsigned indexInBlock;
+};
+StringSlot stringSlot(std::uint16_t id);
+
+// String resource `id` of the index.
 std::optional<std::u16string> loadString(const ResourceIndex& index, std::uint16_t id);
 
 } // namespace fw::res

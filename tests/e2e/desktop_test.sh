@@ -26,19 +26,19 @@ work=$(mktemp -d)
 . "$here/x_session.sh"
 # shellcheck source=program_window.sh
 . "$here/program_window.sh"
+# shellcheck source=link_check.sh
+. "$here/link_check.sh"
+# shellcheck source=picture_area.sh
+. "$here/picture_area.sh"
+# shellcheck source=window_geometry.sh
+. "$here/window_geometry.sh"
 trap 'end_x_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 
 # ---- the program --------------------------------------------------------
 
-# Stands in for the desktop's opener, which Qt looks up on PATH and starts
-# with the address; it records what it was asked to open.
-mkdir -p "$work/opener"
-cat >"$work/opener/xdg-open" <<EOF
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-EOF
-chmod +x "$work/opener/xdg-open"
+# Stands in for the desktop's opener, which Qt looks up on PATH.
+make_recording_opener
 
 # Starts a copy as a desktop session would, in an environment of its own:
 # an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
@@ -67,41 +67,6 @@ expect_clean_exit() {
     [ "$status" -eq 0 ] || check_failed "$what: the program ended with status $status"
 }
 
-# A window's inside on the screen: "x y width height".
-window_box() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
-# Sets win_x win_y win_w win_h: the main window's inside (menu bar and client area).
-read_geometry() { read -r win_x win_y win_w win_h < <(window_box "$1"); }
-
-# A framed window on the screen, "x y width height", frame included.
-frame_box() {
-    local left right top bottom x y w h
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
-    [ -n "${bottom:-}" ] || return 1
-    read -r x y w h < <(window_box "$1")
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
-# Whether window $1 with its frame sits in the middle of window $2's frame
-# (of the screen without $2), to a pixel; says how it sits in $centring.
-is_centred() {
-    local x="" y w h ox oy ow oh left right top bottom
-    centring="the window manager gave no frame extents"
-    read -r x y w h < <(frame_box "$1")
-    if [ -n "${2:-}" ]; then
-        read -r ox oy ow oh < <(frame_box "$2")
-    else
-        read -r ox oy ow oh < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}')
-    fi
-    [ -n "$x" ] && [ -n "${oh:-}" ] || return 1
-    left=$((x - ox)) right=$((ox + ow - x - w)) top=$((y - oy)) bottom=$((oy + oh - y - h))
-    centring="frame margins: left $left, right $right, top $top, bottom $bottom"
-    [ $((left - right)) -ge -1 ] && [ $((left - right)) -le 1 ] && [ $((top - bottom)) -ge -1 ] && [ $((top - bottom)) -le 1 ]
-}
-
 # ---- the picture area -----------------------------------------------------
 
 # Screen pixels per pixel of the program's layout: 2 on a 200% screen,
@@ -118,68 +83,15 @@ card_picture() {
 # Finds the picture area by the introduction card in it; sets area_x area_y
 # area_w area_h.
 find_picture_area() {
-    local shot="$work/start.png" found=""
     area_w=$((area_width * scale)) area_h=$((area_height * scale))
-    screen_shot "$shot"
-    found=$("$screen_picture" locate "$shot" "$(card_picture "$intro_card")" $area_w $area_h) ||
-        give_up "the introduction card is nowhere on the screen" "$shot"
-    read -r area_x area_y <<<"$found"
-    if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
-        [ $((area_x + area_w)) -gt $((win_x + win_w)) ] || [ $((area_y + area_h)) -gt $((win_y + win_h)) ]; then
-        give_up "the introduction card is outside the window" "$shot"
-    fi
-}
-
-area_shows() {
-    screen_shot "$work/shot.png"
-    "$screen_picture" shows "$work/shot.png" "$area_x" "$area_y" $area_w $area_h "$1" "$work/area" >"$work/differences"
-}
-
-# Polls the screen until the picture area shows the picture (a card file, or
-# blank for an empty area); NAME labels the kept screen if it never does.
-expect_picture() {
-    local picture=$1 name=$2
-    wait_until 5 area_shows "$picture" && return 0
-    [ -f "$work/area-seen.png" ] && cp "$work/area-seen.png" "$out/$name-area-seen.png"
-    [ -f "$work/area-expected.png" ] && cp "$work/area-expected.png" "$out/$name-area-expected.png"
-    mv "$work/shot.png" "$work/$name.png"
-    check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
+    locate_picture_area "$(card_picture "$intro_card")"
 }
 
 # ---- menus --------------------------------------------------------------
 
-# The program's open menus, as "id x y width height" lines. They are found
-# as windows that bypass the window manager: their window type is no guide,
-# as a menu opened with the keyboard may call itself a normal window.
-open_menus() { "$menu_windows" quilane; }
-
-# Whether a menu is open besides those in $1 (as open_menus lists them);
-# sets pop_x pop_y pop_w pop_h to the new one.
-popup_opened() {
-    local id x y w h
-    while read -r id x y w h; do
-        case $'\n'"$1" in
-        *$'\n'"$id "*) ;;
-        *) pop_x=$x pop_y=$y pop_w=$w pop_h=$h; return 0 ;;
-        esac
-    done < <(open_menus)
-    return 1
-}
-
-wait_new_popup() { wait_until 5 popup_opened "$1"; }
-
-no_popups() { [ -z "$(open_menus)" ]; }
-
-# After a failed choice: Escape only while a menu is open, since Escape on
-# the window itself would close it.
-close_menus() {
-    local tries=10
-    until no_popups || [ "$tries" -eq 0 ]; do
-        xdotool key Escape
-        sleep 0.2
-        tries=$((tries - 1))
-    done
-}
+# shellcheck source=menu_choice.sh
+. "$here/menu_choice.sh"
+menu_class=quilane
 
 # Finds the menu bar's titles on the screen as a person would, by their ink;
 # sets bar_x[] and bar_y[], the middle of each title.
@@ -193,16 +105,9 @@ find_menu_bar() {
     [ "${#bar_x[@]}" -eq 4 ] || give_up "the menu bar shows ${#bar_x[@]} titles, not 4" "$work/start.png"
 }
 
-press() {
-    local key=$1 times=$2 keys=()
-    [ "$times" -gt 0 ] || return 0
-    while [ "${#keys[@]}" -lt "$times" ]; do keys+=("$key"); done
-    xdotool key --delay 20 "${keys[@]}"
-}
-
 # Each way of choosing takes the entry's place at every level, as
-# "position count" lines from the menu bar down (menu_path.awk).
-
+# "position count" lines from the menu bar down (menu_path.awk);
+# choose_with_keys is in menu_keys.sh.
 choose_with_mouse() {
     local levels=("$@") level index count before
     for ((level = 0; level < ${#levels[@]}; level++)); do
@@ -213,33 +118,6 @@ choose_with_mouse() {
         else
             # Items are of equal height: no separators in the topic menu.
             xdotool mousemove $((pop_x + pop_w / 2)) $((pop_y + (2 * index + 1) * pop_h / (2 * count))) click 1
-        fi
-        if [ $((level + 1)) -lt ${#levels[@]} ]; then
-            wait_new_popup "$before" || return 1
-        fi
-    done
-}
-
-choose_with_keys() {
-    local levels=("$@") level index count before
-    # Away from the menus, so that no item is marked by the pointer.
-    xdotool mousemove 0 0
-    for ((level = 0; level < ${#levels[@]}; level++)); do
-        read -r index count <<<"${levels[level]}"
-        before=$(open_menus)
-        if [ "$level" -eq 0 ]; then
-            # Alt alone gives the bar the keyboard, its first title marked.
-            xdotool key Alt_L
-            press Right "$index"
-            xdotool key Down
-        else
-            # A menu opens with its first item marked.
-            press Down "$index"
-            if [ $((level + 1)) -lt ${#levels[@]} ]; then
-                xdotool key Right
-            else
-                xdotool key Return
-            fi
         fi
         if [ $((level + 1)) -lt ${#levels[@]} ]; then
             wait_new_popup "$before" || return 1
@@ -266,36 +144,6 @@ EOF
 
 # The picture expected on the screen; starts with the introduction card.
 shown=""
-
-# Chooses each topic of "how|path|card" lines on stdin and checks the card
-# it shows; NAME-N labels the kept screens.
-choose_topics() {
-    local how path card levels number=0 name
-    while IFS='|' read -r how path card; do
-        number=$((number + 1))
-        name="$1-$number"
-        mapfile -t levels < <(awk -F'\t' -v path="$path" -f "$here/menu_path.awk" "$topic_menu")
-        if [ "${#levels[@]}" -lt 2 ] || [ "${levels[-1]}" != "card $card" ]; then
-            check_failed "$name: $path is not an entry with card $card in the topic menu"
-            continue
-        fi
-        unset 'levels[-1]'
-        note "choosing with the $how: $path"
-        if ! "choose_with_$how" "${levels[@]}"; then
-            screen_shot "$work/$name.png"
-            check_failed "$name: a menu on the way to $path did not open" "$work/$name.png"
-            close_menus
-            continue
-        fi
-        if ! wait_until 5 no_popups; then
-            screen_shot "$work/$name.png"
-            check_failed "$name: the menu stayed open after choosing $path" "$work/$name.png"
-            continue
-        fi
-        shown=$(card_picture "$card")
-        expect_picture "$shown" "$name"
-    done
-}
 
 # ---- the system menu and the About box -------------------------------------
 
@@ -356,35 +204,6 @@ open_about_by_right_click() {
     fi
     xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
     expect_about_box "right click, last item" about-by-right-click
-}
-
-# ---- the link -------------------------------------------------------------
-
-shows_hand() { "$pointer_shape" "$hand_cursor" >"$work/pointer"; }
-
-check_link() {
-    local left top right bottom picture_x picture_y link_x link_y
-    # The label is the text under the picture.
-    read -r left top right bottom < <("$screen_picture" ink "$work/start.png" "$win_x" $((area_y + area_h)) \
-        "$win_w" $((win_y + win_h - area_y - area_h)) x 12)
-    [ -n "${bottom:-}" ] || give_up "there is no text under the picture" "$work/start.png"
-    link_x=$(((left + right) / 2)) link_y=$(((top + bottom) / 2))
-    picture_x=$((area_x + area_w / 2)) picture_y=$((area_y + area_h / 2))
-
-    xdotool mousemove "$link_x" "$link_y"
-    wait_until 3 shows_hand || check_failed "over the link the pointer is not the hand: $(cat "$work/pointer")"
-    xdotool mousemove "$picture_x" "$picture_y"
-    wait_until 3 eval '! shows_hand' || check_failed "over the picture the pointer stays the hand"
-    xdotool mousemove "$link_x" "$link_y"
-    wait_until 3 shows_hand || check_failed "back over the link the pointer is not the hand: $(cat "$work/pointer")"
-
-    xdotool click 1
-    if ! wait_until 5 test -s "$work/opened"; then
-        check_failed "a click on the link opened nothing"
-        return
-    fi
-    [ "$(cat "$work/opened")" = "$info_url" ] ||
-        check_failed "the link opened '$(cat "$work/opened")', not '$info_url'"
 }
 
 # ---- the runs -------------------------------------------------------------

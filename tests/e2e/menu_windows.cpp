@@ -16,6 +16,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: menu_windows WM_CLASS\n");
         return 2;
     }
+    // A menu that closes between the listing and the query of its window is
+    // no longer open: its error is not a failure, the query just answers 0.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "menu_windows: no display\n");

@@ -6,6 +6,8 @@
 //   ink    SHOT X Y W H AXIS GAP  the dark marks in a region, grouped along AXIS (x or y)
 //                                where they lie less than GAP pixels apart: one
 //                                "left top right bottom" line per group, in screen pixels
+// A card's place in the area: area / 2 - card / 2, as the system's static
+// control and ours put it.
 // Exit status 0 on success, 1 when the picture is not there, 2 on bad input.
 #include <QColor>
 #include <QImage>

@@ -6,6 +6,7 @@
 #include "platform/dialog_units.h"
 #include "platform/gdi_objects.h"
 #include "platform/module.h"
+#include "platform/resources/resource_index.h"
 #include "platform/qt/backend.h"
 
 namespace fw::test {
