@@ -36,6 +36,7 @@ using namespace cardraster;
 const std::string kFonts = "/usr/share/fonts/truetype/dejavu/";
 const std::string kMath = kFonts + "DejaVuMathTeXGyre.ttf";
 const std::string kSerif = kFonts + "DejaVuSerif.ttf";
+const std::string kUpright = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
 
 struct Member {
     std::string face;
@@ -82,7 +83,22 @@ const Member kSymmetric[] = {{kMath, U'×'}, {kSerif, U'×'}};
 
 // Letters whose shoulder leaves the stem below its top: the top row of ink
 // breaks between the stem and the arch or arm.
-const Member kShouldered[] = {{kMath, U'\U0001D45F'}, {kMath, U'\U0001D45B'}, {kMath, U'\U0001D45A'}};
+const Member kShouldered[] = {
+    {kMath, U'\U0001D45F'}, {kMath, U'\U0001D45B'}, {kMath, U'\U0001D45A'}, {kUpright, U'n'}};
+
+// Letters whose bowl stays open on the baseline: the row of ink there breaks
+// between the stems, where p's bowl closes in one bar (μ read as p).
+const Member kOpenOnTheBaseline[] = {{kMath, U'\U0001D707'}};
+
+// Glyphs that lean, unlike an upright sign of their skeleton: α, unlike ∝,
+// is not the same upside down.
+const Member kLeaning[] = {{kMath, U'\U0001D6FC'}};
+
+// Glyphs on a flat foot with nothing at the right just above it: a 2, unlike
+// a 3, whose lower bowl comes round at the right. Checked at script sizes,
+// below 11 px, where the design's upturn at the foot's end fills a whole
+// pixel above it and closes a second bowl.
+const Member kFlatFooted[] = {{kMath, U'2'}};
 
 const Member kArrows[] = {{kMath, U'→'}, {kMath, U'\u20D7'}};
 
@@ -250,16 +266,46 @@ bool symmetric(const Ink& ink) {
     return true;
 }
 
-// The top row of ink is one unbroken bar over more than half the glyph's
-// width (a lone pixel of a hairline is no bar).
-bool topIsOneBar(const Ink& ink) {
-    int top = ink.begin()->second, left = ink.begin()->first, right = left;
-    for (auto [x, y] : ink) top = std::min(top, y), left = std::min(left, x), right = std::max(right, x);
+// Pixels in which the glyph differs from itself upside down, at least 3
+// for every ten of the em: the faces' own α at 9 px differs in 2.
+bool leansAwayFromItsMirror(const Ink& ink, double pixelSize) {
+    int top = ink.begin()->second, bottom = top;
+    for (auto [x, y] : ink) top = std::min(top, y), bottom = std::max(bottom, y);
+    int differ = 0;
+    for (auto [x, y] : ink) differ += ink.count({x, top + bottom - y}) ? 0 : 2;
+    return differ >= 3 && differ >= 0.3 * pixelSize;
+}
+
+// The bottom row is one bar over the glyph's whole width, and the row above
+// it has no ink in the rightmost column.
+bool standsOnAFlatFoot(const Ink& ink) {
+    int bottom = ink.begin()->second, left = ink.begin()->first, right = left;
+    for (auto [x, y] : ink) bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    for (int x = left; x <= right; ++x)
+        if (!ink.count({x, bottom})) return false;
+    return !ink.count({right, bottom - 1});
+}
+
+// A row of ink is one unbroken bar over more than half the glyph's width
+// (a lone pixel of a hairline is no bar).
+bool rowIsOneBar(const Ink& ink, int row) {
+    int left = ink.begin()->first, right = left;
+    for (auto [x, y] : ink) left = std::min(left, x), right = std::max(right, x);
     int first = 1 << 20, last = -(1 << 20), count = 0;
     for (auto [x, y] : ink)
-        if (y == top) first = std::min(first, x), last = std::max(last, x), ++count;
+        if (y == row) first = std::min(first, x), last = std::max(last, x), ++count;
     return count == last - first + 1 && 2 * count > right - left + 1;
 }
+
+bool topIsOneBar(const Ink& ink) {
+    int top = ink.begin()->second;
+    for (auto [x, y] : ink) top = std::min(top, y);
+    return rowIsOneBar(ink, top);
+}
+
+// The glyph is drawn with its pen on the baseline at row 0: the row just
+// above is its last on the baseline.
+bool baselineIsOneBar(const Ink& ink) { return rowIsOneBar(ink, -1); }
 
 // A head is the ink of the rightmost columns beyond the shaft's rows: its
 // barbs reach two pixels above and below the shaft (the leftmost column's
@@ -323,6 +369,15 @@ std::vector<std::string> faults(const std::vector<Drawn>& census, const HandGlyp
         for (const Member& m : kShouldered)
             if (drawnAs(d, m) && topIsOneBar(drawing.draw(m, d, hand)))
                 found.push_back(describe(m, d) + ": its top is one bar");
+        for (const Member& m : kOpenOnTheBaseline)
+            if (drawnAs(d, m) && baselineIsOneBar(drawing.draw(m, d, hand)))
+                found.push_back(describe(m, d) + ": its bowl closes in one bar on the baseline");
+        for (const Member& m : kLeaning)
+            if (drawnAs(d, m) && !leansAwayFromItsMirror(drawing.draw(m, d, hand), d.font.sizeBp * d.scale))
+                found.push_back(describe(m, d) + ": the same upside down");
+        for (const Member& m : kFlatFooted)
+            if (drawnAs(d, m) && d.font.sizeBp * d.scale < 11 && !standsOnAFlatFoot(drawing.draw(m, d, hand)))
+                found.push_back(describe(m, d) + ": no flat foot clear at the right");
         for (const Member& arrow : kArrows)
             if (drawnAs(d, arrow) && !hasArrowHead(drawing.draw(arrow, d, hand)))
                 found.push_back(describe(arrow, d) + ": no head wider than the shaft");
@@ -374,6 +429,12 @@ TEST_F(ConfusableGlyphs, TheFacesOwnBitmapsShowEachFault) {
         "DejaVuMathTeXGyre.ttf U+00D7 at 15.00 px, scale 1: not symmetric",
         "DejaVuMathTeXGyre.ttf U+1D45F at 9.45 px, scale 1: its top is one bar",
         "DejaVuMathTeXGyre.ttf U+1D45A at 9.00 px, scale 1: its top is one bar",
+        "DejaVuMathTeXGyre.ttf U+1D707 at 9.00 px, scale 1: its bowl closes in one bar on the baseline",
+        "DejaVuMathTeXGyre.ttf U+1D6FC at 9.00 px, scale 1: the same upside down",
+        "DejaVuMathTeXGyre.ttf U+0032 at 9.00 px, scale 1: no flat foot clear at the right",
+        "DejaVuMathTeXGyre.ttf U+0032 at 9.00 px, scale 1, bold: no flat foot clear at the right",
+        "DejaVuMathTeXGyre.ttf U+0032 at 10.00 px, scale 1: no flat foot clear at the right",
+        "LiberationSerif-Regular.ttf U+006E at 10.00 px, scale 1: its top is one bar",
         "DejaVuMathTeXGyre.ttf U+2192 at 9.00 px, scale 1: no head wider than the shaft",
         "DejaVuMathTeXGyre.ttf U+20D7 at 12.00 px, scale 1: no head wider than the shaft",
     };
