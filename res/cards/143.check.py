@@ -46,5 +46,5 @@ def diagonal(rng):
 
 
 check("y = f(x)与y = f(−x)关于x = 0（即y轴）对称", y_axis)
-check("y = f(mx − a)与y = f(b − mx)关于x = (a + b)/(2m)对称", mx_a)
+check("y = f(mx − a)与y = f(b − mx)关于x = (a + b)/(2m)对称（m ≠ 0）", mx_a)
 check("y = f(x)与y = f⁻¹(x)关于y = x对称", diagonal)

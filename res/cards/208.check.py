@@ -30,8 +30,12 @@ def common_tangents(d, r1, r2):
 def relation(rng):
     e = rng.choice(UNITS)
     d, r1, r2 = rng.randint(0, 9), rng.randint(1, 5), rng.randint(1, 5)
+    stated = [(d > r1 + r2, '外离', 4), (d == r1 + r2, '外切', 3), (abs(r1 - r2) < d < r1 + r2, '相交', 2),
+              (0 < d == abs(r1 - r2), '内切', 1), (0 <= d < abs(r1 - r2), '内含', 0)]
+    holding = [(name, tangents) for cond, name, tangents in stated if cond]
     if d == 0 and r1 == r2:
-        return True
+        # One circle: no position applies.
+        return holding == [] or f'equal circles with d = 0: the card says {holding}'
     o2 = (d * e[0], d * e[1])
     dist = math.isqrt(int(o2[0]**2 + o2[1]**2))
     points = common_points(dist, Q(r1), Q(r2))
@@ -42,9 +46,6 @@ def relation(rng):
     inside = (px - float(cb[0]))**2 + (py - float(cb[1]))**2 < rb * rb
     found = {(0, False): '外离', (1, False): '外切', (1, True): '内切', (0, True): '内含'}.get(
         (points, inside), '相交' if points == 2 else None)
-    stated = [(d > r1 + r2, '外离', 4), (d == r1 + r2, '外切', 3), (abs(r1 - r2) < d < r1 + r2, '相交', 2),
-              (d == abs(r1 - r2), '内切', 1), (0 <= d < abs(r1 - r2), '内含', 0)]
-    holding = [(name, tangents) for cond, name, tangents in stated if cond]
     tangents = common_tangents(Q(d), Q(r1), Q(r2))
     if holding != [(found, tangents)]:
         return f'd = {d}, r₁ = {r1}, r₂ = {r2}: {found}, {tangents} common tangents; the card says {holding}'
@@ -52,4 +53,4 @@ def relation(rng):
 
 
 check("d > r₁ + r₂ ⇔ 外离 ⇔ 4 条公切线；d = r₁ + r₂ ⇔ 外切 ⇔ 3 条；|r₁ − r₂| < d < r₁ + r₂ ⇔ 相交 ⇔ 2 条；"
-      "d = |r₁ − r₂| ⇔ 内切 ⇔ 1 条；0 ≤ d < |r₁ − r₂| ⇔ 内含 ⇔ 无公切线", relation, samples=80)
+      "0 < d = |r₁ − r₂| ⇔ 内切 ⇔ 1 条；0 ≤ d < |r₁ − r₂| ⇔ 内含 ⇔ 无公切线", relation, samples=80)

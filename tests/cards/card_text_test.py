@@ -60,6 +60,8 @@ HARD_CASES = [
     (r"$\vec{\raisebox{0pt}[\dimexpr\height+1bp]{$T$}}=\{\lower1bp\hbox{$x$},y\}$", "T⃗ = {x, y}"),
     (r"$\setbox0\hbox{$\displaystyle\frac{1}{2a}$}\setbox2\hbox{$2a$}"
      r"\copy0\smash{\raise\dimexpr\dp2-\dp0\relax\hbox{$,$}}\ x$", "1/(2a), x"),
+    (r"$\setbox0\hbox{$\displaystyle\frac{1}{2a}$}\setbox2\hbox{$2a$}"
+     r"\copy0\smash{\raise\dimexpr\dp2-\dp0\relax\hbox{$,$}}\quad\frac{dy}{dx}=0$", "1/(2a), dy/dx = 0"),
     (r"\def\pad#1#2{\vbox{\kern1bp\hbox{$\m@th#1#2$}}}$e^{-\frac{x^2}{\mathpalette\pad{2\sigma^2}}}$",
      "e^(−x²/(2σ²))"),
 ]

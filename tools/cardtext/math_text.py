@@ -644,9 +644,9 @@ class MathText:
         neighbour = next((x for x in neighbours if x.kind != "space" and (x.text or x.sub or x.sup)), None)
         if neighbour is None:
             return False
+        # Punctuation set in a box of its own, as after \fracpunct.
+        if neighbour.kind == "ord" and neighbour.text in (",", ";", ".", "，", "；", "。"):
+            return False
         if after:
-            # Punctuation set in a box of its own, as after \fracpunct.
-            if neighbour.kind == "ord" and neighbour.text in (",", ";", ".", "，", "；", "。"):
-                return False
             return neighbour.kind in ("ord", "fn", "big", "open")
         return neighbour.kind in ("ord", "close", "fn")
