@@ -45,8 +45,6 @@ if ! (cd "$work" && TEXINPUTS="$cards:" xelatex -no-pdf -interaction=nonstopmode
 fi
 # Overfull boxes mean something was squeezed or pushed off its place.
 grep -A2 '^Overfull' "$work/deck.log" >&2 || true
-# House rules the style checks but does not enforce yet.
-grep '^Package quilane-card Warning' "$work/deck.log" | sort -u >&2 || true
 t1=$(now)
 "$raster" "$work/deck.xdv" "$cards/cards.tsv" "$cards/hand-made-glyphs.txt" "$out"
 t2=$(now)
