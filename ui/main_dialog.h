@@ -14,6 +14,8 @@ public:
 protected:
     void DoDataExchange(fw::CDataExchange* pDX) override;
     fw::BOOL OnInitDialog() override;
+    // The window's keys, from its accelerator table.
+    fw::BOOL PreTranslateMessage(fw::MSG* pMsg) override;
 
     void OnSysCommand(fw::UINT nID, fw::LPARAM lParam);
     void OnPaint();
@@ -21,6 +23,9 @@ protected:
     fw::HBRUSH OnCtlColor(fw::CDC* pDC, fw::CWnd* pWnd, fw::UINT nCtlColor);
     void OnMouseMove(fw::UINT nFlags, fw::CPoint point);
     void OnLButtonDown(fw::UINT nFlags, fw::CPoint point);
+    // Ctrl+F: the search box; the topic chosen there is shown as its menu
+    // entry would show it.
+    void OnEditFind();
 
     // Shows formula card `card` in the picture area.
     void ShowCard(fw::WORD card);
@@ -29,6 +34,7 @@ protected:
     fw::CRect m_rcLink;
     fw::CBrush m_brBackground;
     fw::CStatic m_picture;
+    fw::HACCEL m_hAccel;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -63,6 +63,16 @@ private:
     QtWindow* m_window;
 };
 
+// Edit controls and list boxes (text_controls.cpp): their widgets, with
+// their notifications wired, and their default processing.
+QWidget* makeEditWidget(QtWindow* control, const QString& text, QWidget* parent);
+QWidget* makeListBoxWidget(QtWindow* control, QWidget* parent);
+LRESULT textWindowProc(QtWindow* control, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT listBoxWindowProc(QtWindow* control, UINT message, WPARAM wParam, LPARAM lParam);
+// A window's text into a WM_GETTEXT buffer of `capacity` bytes, as UTF-8
+// cut at a whole character; answers the bytes copied.
+LRESULT copyWindowText(const QString& text, WPARAM capacity, LPARAM buffer);
+
 // The menu bar of `dialog`'s menu items; submenus fill when they first open.
 QMenuBar* makeMenuBar(QtWindow* dialog, QWidget* frame);
 std::unique_ptr<QtMenu> makeSystemMenu(QtWindow* dialog);

@@ -39,20 +39,7 @@ cat >"$work/opener/xdg-open" <<EOF
 printf '%s\n' "\$*" >>"$work/opened"
 EOF
 chmod +x "$work/opener/xdg-open"
-
-# Starts a copy as a desktop session would, in an environment of its own:
-# an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
-# for the headless suites), the recording opener first on PATH; a sanitizer
-# build's options pass through, and any VAR=VALUE after the name.
-# Sets program_pid; the copy's HOME is $work/home-NAME.
-start_program() {
-    mkdir -p "$work/home-$1"
-    env -i PATH="$work/opener:$PATH" DISPLAY="$DISPLAY" HOME="$work/home-$1" LANG=C.UTF-8 \
-        ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} \
-        "${@:2}" "$quilane" >"$out/$1.log" 2>&1 &
-    program_pid=$!
-    remember_pid "$program_pid"
-}
+opener_dir=$work/opener
 
 # Waits for the copy to end by itself and checks that it ended well.
 expect_clean_exit() {
@@ -66,15 +53,6 @@ expect_clean_exit() {
     session_pids=${session_pids/$pid /}
     [ "$status" -eq 0 ] || check_failed "$what: the program ended with status $status"
 }
-
-# A window's inside on the screen: "x y width height".
-window_box() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
-# Sets win_x win_y win_w win_h: the main window's inside (menu bar and client area).
-read_geometry() { read -r win_x win_y win_w win_h < <(window_box "$1"); }
 
 # A framed window on the screen, "x y width height", frame included.
 frame_box() {
@@ -100,50 +78,6 @@ is_centred() {
     left=$((x - ox)) right=$((ox + ow - x - w)) top=$((y - oy)) bottom=$((oy + oh - y - h))
     centring="frame margins: left $left, right $right, top $top, bottom $bottom"
     [ $((left - right)) -ge -1 ] && [ $((left - right)) -le 1 ] && [ $((top - bottom)) -ge -1 ] && [ $((top - bottom)) -le 1 ]
-}
-
-# ---- the picture area -----------------------------------------------------
-
-# Screen pixels per pixel of the program's layout: 2 on a 200% screen,
-# where the cards at twice the resolution (res/cards/2x) are expected and
-# the picture area is twice as wide and high.
-scale=1
-
-card_picture() {
-    local deck=$cards
-    [ "$scale" -eq 1 ] || deck=$cards/${scale}x
-    if [ -f "$deck/$1.bmp" ]; then echo "$deck/$1.bmp"; else echo blank; fi
-}
-
-# Finds the picture area by the introduction card in it; sets area_x area_y
-# area_w area_h.
-find_picture_area() {
-    local shot="$work/start.png" found=""
-    area_w=$((area_width * scale)) area_h=$((area_height * scale))
-    screen_shot "$shot"
-    found=$("$screen_picture" locate "$shot" "$(card_picture "$intro_card")" $area_w $area_h) ||
-        give_up "the introduction card is nowhere on the screen" "$shot"
-    read -r area_x area_y <<<"$found"
-    if [ "$area_x" -lt "$win_x" ] || [ "$area_y" -lt "$win_y" ] ||
-        [ $((area_x + area_w)) -gt $((win_x + win_w)) ] || [ $((area_y + area_h)) -gt $((win_y + win_h)) ]; then
-        give_up "the introduction card is outside the window" "$shot"
-    fi
-}
-
-area_shows() {
-    screen_shot "$work/shot.png"
-    "$screen_picture" shows "$work/shot.png" "$area_x" "$area_y" $area_w $area_h "$1" "$work/area" >"$work/differences"
-}
-
-# Polls the screen until the picture area shows the picture (a card file, or
-# blank for an empty area); NAME labels the kept screen if it never does.
-expect_picture() {
-    local picture=$1 name=$2
-    wait_until 5 area_shows "$picture" && return 0
-    [ -f "$work/area-seen.png" ] && cp "$work/area-seen.png" "$out/$name-area-seen.png"
-    [ -f "$work/area-expected.png" ] && cp "$work/area-expected.png" "$out/$name-area-expected.png"
-    mv "$work/shot.png" "$work/$name.png"
-    check_failed "$name: the picture area does not show $(basename "$picture"): $(cat "$work/differences")" "$work/$name.png"
 }
 
 # ---- menus --------------------------------------------------------------
