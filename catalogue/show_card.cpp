@@ -10,4 +10,5 @@ void CQuilane10Dlg::ShowCard(WORD card)
         SendMessageA(m_picture.m_hWnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
     if (hOld != nullptr)
         DeleteObject(hOld);
+    m_nCard = card;
 }

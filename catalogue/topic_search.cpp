@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/utf8.h"
+
 namespace {
 
 struct CharacterInitials {
@@ -22,27 +24,6 @@ std::string folded(std::string_view text)
 {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
-    return out;
-}
-
-// The code points of UTF-8 text; a malformed byte stands for itself.
-std::vector<char32_t> codePoints(std::string_view text)
-{
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
-        if (length == 1 || i + length > text.size()) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        char32_t c = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(c);
-        i += length;
-    }
     return out;
 }
 
@@ -96,7 +77,7 @@ TopicSearch::TopicSearch(std::vector<Topic> topics) : m_topics(std::move(topics)
     m_folded.reserve(m_topics.size());
     for (const Topic& topic : m_topics) {
         Folded f{folded(topic.label), folded(topic.cardText), {}};
-        for (char32_t c : codePoints(topic.label))
+        for (char32_t c : fw::toUtf32(topic.label))
             if (const std::string_view initials = pinyinInitials(c); !initials.empty())
                 f.initials.emplace_back(initials);
         m_folded.push_back(std::move(f));

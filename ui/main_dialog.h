@@ -26,6 +26,9 @@ protected:
     // Ctrl+F: the search box; the topic chosen there is shown as its menu
     // entry would show it.
     void OnEditFind();
+    // Ctrl+C: the card shown onto the clipboard as text, as the LaTeX of
+    // its formulas and as a picture.
+    void OnEditCopy();
 
     // Shows formula card `card` in the picture area.
     void ShowCard(fw::WORD card);
@@ -35,6 +38,7 @@ protected:
     fw::CBrush m_brBackground;
     fw::CStatic m_picture;
     fw::HACCEL m_hAccel;
+    fw::WORD m_nCard;  // the card shown: its template's at first, then ShowCard's
 
     DECLARE_MESSAGE_MAP()
 };
