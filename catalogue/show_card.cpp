@@ -1,5 +1,10 @@
 #include "ui/main_dialog.h"
 
+#include <algorithm>
+
+#include "catalogue/card_command.h"
+#include "catalogue/card_text.h"
+
 using namespace fw;
 
 void CQuilane10Dlg::ShowCard(WORD card)
@@ -11,4 +16,19 @@ void CQuilane10Dlg::ShowCard(WORD card)
     if (hOld != nullptr)
         DeleteObject(hOld);
     m_nCard = card;
+    DescribePicture(card);
+}
+
+void CQuilane10Dlg::DescribePicture(WORD card)
+{
+    CString name;
+    const CardCommand* end = kCardCommands + kCardCommandCount;
+    const CardCommand* row = std::find_if(kCardCommands, end, [card](const CardCommand& r) { return r.card == card; });
+    CMenu* pMenu = GetMenu();
+    if (row != end && pMenu != nullptr)
+        pMenu->GetMenuString(row->command, name, MF_BYCOMMAND);
+    else
+        name.LoadString(IDS_INTRODUCTION);
+    SetAccessibleName(m_picture.m_hWnd, name);
+    SetAccessibleDescription(m_picture.m_hWnd, LoadCardText(card).plain.c_str());
 }

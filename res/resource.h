@@ -3,6 +3,7 @@
 
 #define IDD_ABOUTBOX            100
 #define IDS_ABOUTBOX            101
+#define IDS_INTRODUCTION        102
 #define IDD_QUILANE10_DIALOG    102
 #define IDD_SEARCH              103
 #define IDR_MAINFRAME           128

@@ -57,6 +57,8 @@ BOOL CQuilane10Dlg::OnInitDialog()
 
     m_brBackground.CreateSolidBrush(RGB(255, 255, 255));
 
+    DescribePicture(m_nCard);
+
     return TRUE;
 }
 

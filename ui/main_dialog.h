@@ -32,6 +32,10 @@ protected:
 
     // Shows formula card `card` in the picture area.
     void ShowCard(fw::WORD card);
+    // Tells screen readers what the picture shows: the label of the entry
+    // whose card it is (the introduction's title for the first card) and
+    // the card's text.
+    void DescribePicture(fw::WORD card);
 
     fw::HICON m_hIcon;
     fw::CRect m_rcLink;

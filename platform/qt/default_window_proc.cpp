@@ -1,4 +1,5 @@
 // The default processing of dialogs and static controls.
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QWindow>
@@ -44,6 +45,8 @@ LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (message == WM_SETTEXT) {
             qt(hWnd)->text = QString::fromUtf8(reinterpret_cast<LPCSTR>(lParam));
             qt(hWnd)->widget->update();
+            QAccessibleEvent event(qt(hWnd)->widget.data(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
             return TRUE;
         }
         if (message == WM_GETTEXT)

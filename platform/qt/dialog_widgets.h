@@ -55,6 +55,7 @@ private:
 class StaticControl final : public QWidget {
 public:
     StaticControl(QtWindow* w, QWidget* parent);
+    QtWindow* control() const { return m_window; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -72,6 +73,9 @@ LRESULT listBoxWindowProc(QtWindow* control, UINT message, WPARAM wParam, LPARAM
 // A window's text into a WM_GETTEXT buffer of `capacity` bytes, as UTF-8
 // cut at a whole character; answers the bytes copied.
 LRESULT copyWindowText(const QString& text, WPARAM capacity, LPARAM buffer);
+
+// Makes the static controls known to assistive technology (accessibility.cpp).
+void installStaticAccessibility();
 
 // The menu bar of `dialog`'s menu items; submenus fill when they first open.
 QMenuBar* makeMenuBar(QtWindow* dialog, QWidget* frame);
