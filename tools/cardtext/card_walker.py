@@ -3,9 +3,11 @@ each as plain text, and every formula item with its LaTeX.
 
 Formula items are what the source sets as formulas: each math group
 ($…$, \\(…\\)), each \\dm{…}, each \\formula{…} and each half of a \\pair.
-The card's own macros (\\def) are expanded; where one draws something the
-text cannot follow (a fraction built from rules, a sketch), the
-hand-written meanings (hand-written.tex) stand in for it. A command the
+The card's own macros (\\def, \\newcommand) and the card style's are
+expanded, but for the style's commands the walker reads by their meaning;
+where a card macro draws something the text cannot follow (a fraction
+built from rules, a sketch), the hand-written meanings (hand-written.tex)
+stand in for it. A command the
 walker does not know stops it, naming card and command."""
 
 import re
@@ -27,7 +29,7 @@ SIGN_LATEX = {"×": "\\times", "÷": "\\div", "−": "-", "-": "-", "≈": "\\ap
               "≥": "\\ge", "%": "\\%"}
 # The card style's own commands inside a formula, as standard LaTeX.
 STYLE_LATEX = {"\\pr": ["'"], "\\boldsqrt": ["\\sqrt"], "\\symup": ["\\mathrm"],
-               "\\upvarphi": ["\\varnothing"], "\\boldpi": ["\\pi"], "\\hbox": ["\\text"],
+               "\\upvarphi": ["\\varnothing"], "\\boldpi": ["\\pi"],
                "\\songchar": ["\\text"]}
 GAP = "\x00"        # white the card puts between two items of a line
 HARD_SPACE = "\x01"  # a space the source asks for explicitly
@@ -130,9 +132,49 @@ def read_latex_definition(tokens, i, where):
     return name, Macro(params, tokens[i + 1:end - 1]), end
 
 
+# The card style's commands that the walker reads by what they mean, not
+# by their definitions: placement, items of a line, layout and font
+# settings, and the styles whose LaTeX is the standard one.
+STYLE_STRUCTURE = {"\\at", "\\dm", "\\formula", "\\pair", "\\also", "\\legend", "\\sub",
+                   "\\boldpi"}
+READ_BY_MEANING = STYLE_STRUCTURE | CONTAINERS | set(tex_dims.LAYOUT_COMMANDS) | set(STYLE_LATEX)
+
+# TeX's \mathpalette\cmd{x} runs \cmd in each math style; one reads them
+# all, and the style given is no style: the formula's own.
+MATHPALETTE = Macro(2, ["#1", "{", "}", "{", "#2", "}"])
+
+
+def read_style(path):
+    """The card style's own macros that the walker expands from their
+    definitions ({name: Macro}): every definition at the style's top level
+    that takes undelimited arguments and is not read by meaning. Others
+    (delimited arguments, the expl3 commands) stay unknown, so that a card
+    using one stops the converter."""
+    with open(path, encoding="utf-8") as source:
+        tokens = tokenize(source.read())
+    macros = {"\\mathpalette": MATHPALETTE}
+    depth = 0
+    i = 0
+    while i < len(tokens):
+        t = tokens[i]
+        if depth == 0 and t in DEFINERS:
+            try:
+                name, macro, i = read_definition(tokens, i + 1, path, t)
+            except (CardError, ValueError, IndexError):
+                i += 1
+                continue
+            if name not in READ_BY_MEANING:
+                macros[name] = macro
+            continue
+        depth += (t == "{") - (t == "}")
+        i += 1
+    return macros
+
+
 def read_meanings(path):
     """The hand-written meanings: {card number: {macro name: Macro}}."""
-    tokens = tokenize(open(path, encoding="utf-8").read())
+    with open(path, encoding="utf-8") as source:
+        tokens = tokenize(source.read())
     meanings = {}
     card = None
     i = 0
@@ -161,16 +203,19 @@ class Formula:
 
 
 class CardWalker:
-    def __init__(self, number, source, meanings=None):
+    def __init__(self, number, source, meanings=None, style=None):
         self.number = number
         self.where = "card %s" % number
         self.meanings = dict(meanings or {})
         self.unused_meanings = set(self.meanings)
-        self.macros = {}
+        self.macros = dict(style or {"\\mathpalette": MATHPALETTE})
         self.boxes = {}
+        self.latex_boxes = {}   # \setbox inside formulas, as LaTeX
         self.lines = []
         self.formulas = []
         self.pieces = []
+        # The baseline of the line an \at left open for an item beside it.
+        self.open_baseline = None
         self.math = math_text.MathText(self.math_text_part)
         try:
             self.walk(tokenize(source))
@@ -187,6 +232,7 @@ class CardWalker:
         if line:
             self.lines.append(line)
         self.pieces = []
+        self.open_baseline = None
 
     def emit(self, text):
         self.pieces.append(text)
@@ -273,11 +319,20 @@ class CardWalker:
             return j
         if t == "\\at":
             _, j = take(tokens, i + 1)
-            _, j = take(tokens, j)
+            baseline, j = take(tokens, j)
             content, j = take(tokens, j)
-            self.end_line()
+            baseline = "".join(baseline).strip()
+            if baseline == self.open_baseline:
+                # An item beside the one the last \at put on this baseline.
+                self.emit(GAP)
+            else:
+                self.end_line()
+            lines_before = len(self.lines)
             self.walk(content)
-            self.end_line()
+            if len(self.lines) == lines_before:
+                self.open_baseline = baseline
+            else:
+                self.end_line()
             return j
         if t == "\\begin":
             name, j = take(tokens, i + 1)
@@ -329,6 +384,8 @@ class CardWalker:
             return tex_dims.skip_dimension(tokens, by if by is not None else j)
         if t in ("\\hrule", "\\vrule"):
             return tex_dims.skip_rule_spec(tokens, i + 1)
+        if t == "\\rule":
+            return math_text.take_rule(tokens, i + 1)
         if t in ("\\lower", "\\raise", "\\moveleft", "\\moveright"):
             return tex_dims.skip_dimension(tokens, i + 1)
         if t == "\\raisebox":
@@ -498,17 +555,40 @@ class CardWalker:
         return seen_box
 
     def latex(self, tokens):
+        return re.sub(r"\s+", " ", join_tokens(_single_braces(self.latex_tokens(tokens))))
+
+    def latex_tokens(self, tokens):
         out = []
         i = 0
         while i < len(tokens):
             t = tokens[i]
+            if t in ("\\hbox", "\\vbox", "\\vtop", "\\raisebox"):
+                i = self.latex_box(tokens, i, out)
+                continue
+            if t == "\\setbox":
+                register, j = math_text.take_register(tokens, i + 1)
+                j = tex_dims._blanks(tokens, j)
+                j = tex_dims._blanks(tokens, j + (tokens[j] == "="))
+                box = []
+                i = self.latex_box(tokens, j, box)
+                self.latex_boxes[register] = box
+                continue
+            if t in ("\\copy", "\\box"):
+                register, i = math_text.take_register(tokens, i + 1)
+                if register not in self.latex_boxes:
+                    raise CardError("%s: %s%s of an empty box" % (self.where, t, register))
+                out.extend(self.latex_boxes[register])
+                continue
+            if t == "\\rule":
+                i = math_text.take_rule(tokens, i + 1)
+                continue
             if t in tex_dims.SKIPS_DIMENSION:
                 i = tex_dims.skip_dimension(tokens, i + 1)
                 continue
             if t in tex_dims.PARAMETERS:
                 i = tex_dims.skip_assignment(tokens, i + 1)
                 continue
-            if t in tex_dims.LAYOUT_COMMANDS and t not in ("\\phantom", "\\hphantom", "\\vphantom"):
+            if t in tex_dims.LAYOUT_COMMANDS and t not in ("\\phantom", "\\hphantom"):
                 j = i + 1
                 for _ in range(tex_dims.LAYOUT_COMMANDS[t]):
                     _, j = math_text.take_argument(tokens, j)
@@ -517,9 +597,14 @@ class CardWalker:
             if t == "\\halign":
                 i = self.latex_alignment(tokens, i, out)
                 continue
-            if t == "\\vcenter":
-                # Only centres what it holds; the braces stay.
-                i += 1
+            if t in ("\\vcenter", "\\smash"):
+                # Only place what they hold; the braces stay.
+                _, i = math_text.take_optional(tokens, i + 1)
+                continue
+            if t == "\\\\":
+                # A row's end keeps no extra white of the card's.
+                out.append(t)
+                _, i = math_text.take_optional(tokens, i + 1)
                 continue
             if t == "\\sub":
                 arg, i = math_text.take_argument(tokens, i + 1)
@@ -527,7 +612,29 @@ class CardWalker:
                 continue
             out.extend(STYLE_LATEX.get(t, [t]))
             i += 1
-        return re.sub(r"\s+", " ", join_tokens(out))
+        return out
+
+    def latex_box(self, tokens, i, out):
+        """A box at tokens[i] in LaTeX: the formula it holds as a group,
+        else its text in \\text (a horizontal box) or its rows (a vertical
+        one); index after it."""
+        if tokens[i] == "\\raisebox":
+            _, j = math_text.take_argument(tokens, i + 1)
+            _, j = math_text.take_optional(tokens, j)
+            _, j = math_text.take_optional(tokens, j)
+        elif tokens[i] in ("\\hbox", "\\vbox", "\\vtop"):
+            j = tex_dims.skip_box_spec(tokens, i + 1)
+        else:
+            raise CardError("%s: \\setbox to %s" % (self.where, tokens[i]))
+        content, j = math_text.take_argument(tokens, j)
+        inner = math_text.math_inside(content)
+        if inner is not None:
+            out.extend(["{"] + self.latex_tokens(inner) + ["}"])
+        elif tokens[i] in ("\\hbox", "\\raisebox"):
+            out.extend(["\\text", "{"] + self.latex_tokens(content) + ["}"])
+        else:
+            out.extend(["{"] + self.latex_tokens(content) + ["}"])
+        return j
 
     def latex_alignment(self, tokens, i, out):
         """An \\halign inside a formula in LaTeX: a fraction where two rows
@@ -542,7 +649,7 @@ class CardWalker:
                 filled = []
                 for t in rows[0][min(n, len(rows[0]) - 1)]:
                     filled.extend(cell if t == "#" else [t])
-                cells.append(self.latex([t for t in filled if t not in ("$", "\\scriptstyle")]))
+                cells.append(self.latex([t for t in filled if t != "$" and t not in math_text.SCRIPT_STYLES]))
             filled_rows.append(" & ".join(cells))
         if "\\hrule" in body and len(filled_rows) == 2:
             out.append("\\frac{%s}{%s}" % tuple(filled_rows))
@@ -579,6 +686,10 @@ class CardWalker:
                 if formulas:
                     raise CardError("%s: a formula inside \\formula" % self.where)
                 text = tidy_line(pieces)
+                if not text:
+                    # White between two characters of a term, {\kern1bp}.
+                    i = end
+                    continue
                 plain.append(text)
                 flush()
                 latex.append(self.latex(tokens[i + 1:end - 1]) if not _has_cjk(text) else
@@ -626,6 +737,23 @@ class CardWalker:
                 self.walk(item[k + 1:])
             else:
                 self.emit(self.formula_parts(item)[0])
+
+
+def _single_braces(tokens):
+    """Tokens with a group that is all of its enclosing group, {{x}}, as
+    one group {x}: what unwrapping boxes in boxes leaves."""
+    ends = {}
+    stack = []
+    for n, t in enumerate(tokens):
+        if t == "{":
+            stack.append(n)
+        elif t == "}" and stack:
+            ends[stack.pop()] = n
+    dropped = set()
+    for start, end in ends.items():
+        if tokens[start + 1:start + 2] == ["{"] and ends.get(start + 1) == end - 1:
+            dropped.update((start, end))
+    return [t for n, t in enumerate(tokens) if n not in dropped]
 
 
 def _has_cjk(text):

@@ -17,10 +17,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from card_walker import CardError, CardWalker, read_meanings  # noqa: E402
+from card_walker import CardError, CardWalker, read_meanings, read_style  # noqa: E402
 
 SEPARATOR = "\f"
 MEANINGS = "hand-written.tex"
+STYLE = "quilane-card.sty"
 RC_HEADER = ("// Card texts, written by tools/cardtext/cardtext.py (make cards); do not edit.\n"
              "// RCDATA N is card N's text: UTF-8, plain lines, a form-feed line, LaTeX lines.\n")
 
@@ -42,6 +43,7 @@ def convert_deck(cards_dir):
     """{file path relative to cards_dir: content} for the whole deck;
     every card that fails is named before the run stops."""
     meanings = read_meanings(os.path.join(cards_dir, "text", MEANINGS))
+    style = read_style(os.path.join(cards_dir, STYLE))
     numbers = card_numbers(cards_dir)
     stale = sorted(set(meanings) - {str(n) for n in numbers})
     errors = ["hand-written meanings for card %s, which has no source" % n for n in stale]
@@ -50,7 +52,7 @@ def convert_deck(cards_dir):
         with open(os.path.join(cards_dir, "%d.tex" % number), encoding="utf-8") as source:
             text = source.read()
         try:
-            walker = CardWalker(number, text, meanings.get(str(number)))
+            walker = CardWalker(number, text, meanings.get(str(number)), style)
         except CardError as error:
             errors.append(str(error))
             continue

@@ -24,7 +24,9 @@ BINOMIALS = {"\\binom", "\\dbinom", "\\tbinom"}
 # Letter styles: the letters stay as they are.
 STYLED = {"\\mathrm", "\\symup", "\\mathbf", "\\symbf", "\\boldsymbol", "\\mathit", "\\symit",
           "\\mathcal", "\\mathbb", "\\mathsf", "\\mathtt", "\\bm"}
-TEXT = {"\\text", "\\mbox", "\\hbox", "\\textrm", "\\textbf", "\\textit", "\\textup", "\\songchar"}
+TEXT = {"\\text", "\\mbox", "\\textrm", "\\textbf", "\\textit", "\\textup", "\\songchar"}
+# Boxes that hold a formula or a line of text; set apart only in space.
+BOXES = {"\\hbox", "\\vbox", "\\vtop"}
 TRANSPARENT = {"\\vcenter", "\\smash", "\\rlap", "\\llap", "\\mathrlap", "\\mathllap",
                "\\mathord", "\\mathrel", "\\mathbin", "\\boxed"}
 ENVIRONMENT_FENCES = {"matrix": ("", ""), "array": ("", ""), "pmatrix": ("(", ")"),
@@ -45,6 +47,7 @@ class Item:
     compound: bool = False   # a group with an operator or relation of its own
     fraction: bool = False
     unary: bool = False
+    parts: list = None       # a group's own items
 
 
 def group_end(tokens, start):
@@ -124,6 +127,61 @@ def split_cells(tokens):
     return [r for r in rows if any(any(t != " " for t in c) for c in r)]
 
 
+# Glue that only places a box's content.
+BOX_GLUE = {" ", "\\hss", "\\hfil", "\\hfill", "\\null"}
+# Math styles a box's formula may start in: the style of a script, which
+# the box only moves.
+SCRIPT_STYLES = {"\\scriptstyle", "\\scriptscriptstyle"}
+
+
+def math_inside(tokens):
+    """The formula that makes up the whole of a box's content ($…$ or
+    \\(…\\), glue around it), without a script style it starts in; None
+    where the box holds text."""
+    start, end = 0, len(tokens)
+    while start < end and tokens[start] in BOX_GLUE:
+        start += 1
+    while end > start and tokens[end - 1] in BOX_GLUE:
+        end -= 1
+    if end - start < 2 or tokens[start] not in ("$", "\\("):
+        return None
+    closing = "$" if tokens[start] == "$" else "\\)"
+    depth = 0
+    for n in range(start + 1, end):
+        depth += (tokens[n] == "{") - (tokens[n] == "}")
+        if tokens[n] == closing and depth == 0:
+            if n != end - 1:
+                return None
+            inner = tokens[start + 1:n]
+            first = skip_blanks(inner, 0)
+            if first < len(inner) and inner[first] in SCRIPT_STYLES:
+                inner = inner[first + 1:]
+            return inner
+    return None
+
+
+def take_rule(tokens, i):
+    """Index after \\rule[raise]{width}{height}, whose name is before i.
+    A rule of no width is a strut, which reads as nothing; one that shows
+    is a drawing the text cannot say."""
+    _, j = take_optional(tokens, i)
+    width, j = take_argument(tokens, j)
+    _, j = take_argument(tokens, j)
+    number = "".join(t for t in width if t.isdigit() or t == ".")
+    if not number or float(number) != 0:
+        raise UnknownCommand("\\rule{%s}, a rule that shows" % "".join(width))
+    return j
+
+
+def take_register(tokens, i):
+    """(register number, index after it) of \\setbox, \\copy or \\box."""
+    j = tex_dims._blanks(tokens, i)
+    end = tex_dims._number(tokens, j)
+    if end == j:
+        raise UnknownCommand("a box register that is not a number")
+    return "".join(tokens[j:end]), end
+
+
 def environment_end(tokens, i, name):
     """Index of the \\end{name} matching a \\begin{name} whose body starts at i."""
     depth = 1
@@ -154,6 +212,10 @@ class MathText:
 
     def __init__(self, text):
         self.text = text
+        # Boxes a formula sets aside (\setbox) for \copy and \box.
+        self.boxes = {}
+        # How deep in scripts the renderer is: groups there are set tight.
+        self.script_depth = 0
 
     def render(self, tokens, tight=False):
         return self.join(self.parse(tokens), tight)
@@ -192,6 +254,7 @@ class MathText:
             return end
         if t in ("^", "_"):
             j = skip_blanks(tokens, i + 1)
+            self.script_depth += 1
             if j < len(tokens) and tokens[j] != "{":
                 # A command with arguments of its own, as in A^\mathrm{T}.
                 script = []
@@ -200,6 +263,7 @@ class MathText:
             else:
                 arg, end = take_argument(tokens, j)
                 text = self.render(arg, tight=True)
+            self.script_depth -= 1
             self.attach(items, "sup" if t == "^" else "sub", text)
             return end
         if t == "\\pr":
@@ -229,12 +293,35 @@ class MathText:
             _, end = take_argument(tokens, end + (tokens[end] == "*"))
             items.append(Item("space", " "))
             return end
-        if t in ("\\lower", "\\raise"):
-            return tex_dims.skip_dimension(tokens, i + 1)
+        if t in ("\\hrule", "\\vrule"):
+            return tex_dims.skip_rule_spec(tokens, i + 1)
+        if t == "\\rule":
+            return take_rule(tokens, i + 1)
         if t == "\\raisebox":
             _, end = take_argument(tokens, i + 1)
+            _, end = take_optional(tokens, end)
+            _, end = take_optional(tokens, end)
             arg, end = take_argument(tokens, end)
-            items.append(Item("ord", self.text(arg)))
+            items.append(self.box_item(arg, text_mode=True))
+            return end
+        if t in BOXES:
+            arg, end = take_argument(tokens, tex_dims.skip_box_spec(tokens, i + 1))
+            items.append(self.box_item(arg, text_mode=t == "\\hbox"))
+            return end
+        if t == "\\setbox":
+            register, end = take_register(tokens, i + 1)
+            end = skip_blanks(tokens, end)
+            end = skip_blanks(tokens, end + (tokens[end] == "="))
+            if tokens[end] not in BOXES:
+                raise UnknownCommand("\\setbox%s to %s" % (register, tokens[end]))
+            _, after = take_argument(tokens, tex_dims.skip_box_spec(tokens, end + 1))
+            self.boxes[register] = tokens[end:after]
+            return after
+        if t in ("\\copy", "\\box"):
+            register, end = take_register(tokens, i + 1)
+            if register not in self.boxes:
+                raise UnknownCommand("%s%s of an empty box" % (t, register))
+            items.append(self.group_item(self.parse(self.boxes[register])))
             return end
         if t == "\\right":
             raise UnknownCommand("\\right without its \\left")
@@ -276,10 +363,7 @@ class MathText:
             items.append(self.group_item(self.parse(arg)))
             return end
         if t in TEXT:
-            end = i + 1
-            if t == "\\hbox":
-                end = tex_dims.skip_box_spec(tokens, end)
-            arg, end = take_argument(tokens, end)
+            arg, end = take_argument(tokens, i + 1)
             items.append(Item("ord", self.text(arg)))
             return end
         if t == "\\hdotsfor":
@@ -329,6 +413,14 @@ class MathText:
             return i + 1
         if t.startswith("\\"):
             raise UnknownCommand(t)
+        if t.isdigit():
+            # A number is one factor: 180 in nπR/180.
+            end = i + 1
+            while end < len(tokens) and (tokens[end].isdigit() or tokens[end] == "." and
+                                         end + 1 < len(tokens) and tokens[end + 1].isdigit()):
+                end += 1
+            items.append(Item("ord", "".join(tokens[i:end])))
+            return end
         items.append(Item("ord", {"−": "−"}.get(t, t)))
         if t in ("−", "×", "÷", "±", "·"):
             items[-1].kind = "bin"
@@ -336,10 +428,21 @@ class MathText:
             items[-1].kind = "rel"
         return i + 1
 
+    def box_item(self, content, text_mode):
+        """A box inside a formula: the formula it holds, else its text (a
+        horizontal box) or its rows (a vertical one, kerns and rules left
+        out)."""
+        inner = math_inside(content)
+        if inner is not None:
+            return self.group_item(self.parse(inner))
+        if text_mode:
+            return Item("ord", self.text(content))
+        return self.group_item(self.parse(content))
+
     def group_item(self, inner):
         if len(inner) == 1 and inner[0].kind in ("big", "fn", "bin", "rel") and inner[0].sup is None and inner[0].sub is None:
             return inner[0]
-        item = Item("ord", self.join(inner, False))
+        item = Item("ord", self.join(inner, self.script_depth > 0), parts=inner)
         item.compound = any(x.kind in ("bin", "rel", "punct") for x in inner) or (
             len(inner) > 1 and any(x.fraction for x in inner))
         item.fraction = len(inner) == 1 and inner[0].fraction
@@ -349,9 +452,16 @@ class MathText:
         """A fraction's numerator or denominator, in parentheses when it
         has an operator of its own outside brackets, is itself a fraction,
         or (a denominator) is a product such as 2a, which a/2a would
-        leave unclear. A differential (dx, ∂x, Δx) stays as it is."""
+        leave unclear. A differential (dx, ∂x, Δx) stays as it is. An
+        operator name would take the slash into its argument: a numerator
+        with one is bracketed, (sin x)/x, and a denominator unless it is
+        the name and its argument, a/sin A; a name whose argument is in
+        brackets, cov(X, Y), keeps the slash out itself."""
         inner = self.parse(tokens)
         text = self.join(inner, False)
+        # A group that is all of it ({2a}, a box) says what it holds.
+        while len(inner) == 1 and inner[0].parts and inner[0].sub is None and inner[0].sup is None:
+            inner = inner[0].parts
         depth = 0
         outside = []
         for x in inner:
@@ -363,9 +473,12 @@ class MathText:
                 depth += 1
         if any(x.kind in ("bin", "rel", "punct", "space", "big") for x in outside) or any(x.fraction for x in inner):
             return "(" + text + ")"
+        names = [x for x in outside if x.kind == "fn"]
+        bracketed_argument = [x.kind for x in outside] == ["fn", "open", "close"]
+        if names and not bracketed_argument and (not denominator or len(names) > 1 or outside[0] is not names[0]):
+            return "(" + text + ")"
         factors = [x for x in outside if x.kind == "open" or x.kind == "ord" and x.text not in ("!", "′")]
-        if denominator and len(factors) > 1 and not any(x.kind == "fn" for x in outside) \
-                and not text.startswith(("d", "∂", "Δ", "δ", "∇")):
+        if denominator and len(factors) > 1 and not names and not text.startswith(("d", "∂", "Δ", "δ", "∇")):
             return "(" + text + ")"
         return text
 
@@ -383,10 +496,16 @@ class MathText:
         return script_text(degree, "^", False).lstrip("^") + "√" + text
 
     def accented(self, tokens, mark):
+        """A letter or a run of letters (a segment AB) with the mark over
+        each, its scripts left bare; anything longer with the mark after
+        it in parentheses, so that it is clear what the bar covers."""
         text = self.render(tokens, tight=True)
-        if mark == "\u0305":
-            return "".join(c + mark for c in text)
-        return text + mark
+        if mark != "\u0305":
+            return text + mark
+        scripts = set(symbols.SUBSCRIPTS.values()) | set(symbols.SUPERSCRIPTS.values())
+        if all(c.isalnum() or c in scripts for c in text):
+            return "".join(c if c in scripts else c + mark for c in text)
+        return "(" + self.render(tokens) + ")" + mark
 
     def fenced(self, tokens, i, items):
         opening = tokens[skip_blanks(tokens, i + 1)]
@@ -522,9 +641,12 @@ class MathText:
         """Whether a fraction would run into the nearest of `neighbours`
         that is not white: a factor, or an operator name it is the
         argument of."""
-        neighbour = next((x for x in neighbours if x.kind != "space"), None)
+        neighbour = next((x for x in neighbours if x.kind != "space" and (x.text or x.sub or x.sup)), None)
         if neighbour is None:
             return False
         if after:
+            # Punctuation set in a box of its own, as after \fracpunct.
+            if neighbour.kind == "ord" and neighbour.text in (",", ";", ".", "，", "；", "。"):
+                return False
             return neighbour.kind in ("ord", "fn", "big", "open")
         return neighbour.kind in ("ord", "close", "fn")

@@ -15,7 +15,7 @@ LAYOUT_COMMANDS = {
 
 # Commands followed by a dimension or glue.
 SKIPS_DIMENSION = {"\\kern", "\\mkern", "\\hskip", "\\mskip", "\\vskip", "\\moveleft",
-                   "\\moveright"}
+                   "\\moveright", "\\raise", "\\lower"}
 # Parameters set as "\name=dimension" (or glue, or a number).
 PARAMETERS = {"\\medmuskip", "\\thickmuskip", "\\thinmuskip", "\\arraycolsep", "\\baselineskip",
               "\\lineskip", "\\lineskiplimit", "\\nulldelimiterspace", "\\hsize", "\\vsize",
@@ -88,6 +88,9 @@ def skip_dimension(tokens, i, glue=True):
                     j += 1
             else:
                 raise ValueError("a dimension without its unit: %r" % "".join(tokens[i:j + 3]))
+            # TeX takes one blank after a unit as part of the dimension.
+            if j < len(tokens) and tokens[j] == " ":
+                j += 1
         else:
             raise ValueError("not a dimension: %r" % "".join(tokens[i:i + 4]))
     if glue:
