@@ -137,10 +137,11 @@ TEST(Keyboard, KeysForAnOpenMenuAreNotTranslated)
 
 TEST(Keyboard, EditAndListBoxAnswerTheirMessages)
 {
+    // Bound for the dialog's life, which unbinds them when it ends.
+    CEdit edit;
+    CListBox list;
     KeysDlg dlg;
     runModal(dlg, [&](CDialog& d) {
-        CEdit edit;
-        CListBox list;
         edit.SubclassDlgItem(kEdit, &d);
         list.SubclassDlgItem(kList, &d);
 
@@ -167,8 +168,6 @@ TEST(Keyboard, EditAndListBoxAnswerTheirMessages)
         EXPECT_EQ(list.GetCurSel(), LB_ERR);
         list.ResetContent();
         EXPECT_EQ(list.GetCount(), 0);
-        edit.m_hWnd = nullptr;
-        list.m_hWnd = nullptr;
     });
 }
 
