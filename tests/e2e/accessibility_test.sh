@@ -15,15 +15,8 @@ quilane=$1 source_dir=$2 out=$3
 here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
-# shellcheck source=program_window.sh
-. "$here/program_window.sh"
-trap 'end_x_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
+# shellcheck source=desktop_session.sh
+. "$here/desktop_session.sh"
 
 start_watchdog 60
 start_x_session "$here/openbox_rc.xml"
@@ -35,11 +28,6 @@ xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
 /usr/bin/python3 "$here/accessibility_check.py" "$program_pid" "$cards" || check_failed "the picture as AT-SPI shows it"
 screen_shot "$work/after.png"
 
-xdotool key Escape
-wait_until 5 has_ended "$program_pid" || check_failed "Escape did not close the main window"
-if [ "$failures" -ne 0 ]; then
-    cp "$work/after.png" "$out/"
-    note "$failures checks failed; the screen and the log are in $out"
-    exit 1
-fi
-note "all checks passed"
+close_with_escape
+[ "$failures" -eq 0 ] || cp "$work/after.png" "$out/"
+end_of_checks

@@ -10,15 +10,8 @@ quilane=$1 source_dir=$2 out=$3
 here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
-# shellcheck source=program_window.sh
-. "$here/program_window.sh"
-trap 'end_x_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
+# shellcheck source=desktop_session.sh
+. "$here/desktop_session.sh"
 
 # A card's text in its two parts, either side of the form-feed line.
 plain_text() { awk '/^\f$/ {exit} {print}' "$cards/text/$1.txt"; }
@@ -72,10 +65,5 @@ note "a card of a matrix, after another copy"
 show_by_search 伴随矩阵
 expect_copied "$(awk -F'\t' '$7 ~ / > 伴随矩阵$/ {print $1}' "$cards/cards.tsv")" adjugate
 
-xdotool key Escape
-wait_until 5 has_ended "$program_pid" || check_failed "Escape did not close the main window"
-if [ "$failures" -ne 0 ]; then
-    note "$failures checks failed; what the clipboard held is in $out"
-    exit 1
-fi
-note "all checks passed"
+close_with_escape
+end_of_checks

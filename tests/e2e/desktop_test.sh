@@ -19,15 +19,8 @@ here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 hand_cursor=$source_dir/res/hand.cur
 
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
-# shellcheck source=program_window.sh
-. "$here/program_window.sh"
-trap 'end_x_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
+# shellcheck source=desktop_session.sh
+. "$here/desktop_session.sh"
 
 # ---- the program --------------------------------------------------------
 
@@ -419,8 +412,4 @@ main_run
 dense_run
 two_copies
 
-if [ "$failures" -ne 0 ]; then
-    note "$failures checks failed; screens and logs are in $out"
-    exit 1
-fi
-note "all checks passed"
+end_of_checks

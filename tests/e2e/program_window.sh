@@ -28,6 +28,12 @@ main_window_of() {
     timeout 10 xdotool search --sync --all --onlyvisible ${1:+--pid "$1"} --name '^Quilane2\.0$' 2>/dev/null | head -n 1
 }
 
+# Escape closes the main window of the copy $program_pid, which then ends.
+close_with_escape() {
+    xdotool key Escape
+    wait_until 5 has_ended "$program_pid" || check_failed "Escape did not close the main window"
+}
+
 has_ended() { [ ! -e "/proc/$1" ] || grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
 
 # A window's inside on the screen: "x y width height".

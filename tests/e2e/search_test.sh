@@ -13,15 +13,8 @@ screen_picture=$helpers/e2e_screen_picture
 here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
-# shellcheck source=program_window.sh
-. "$here/program_window.sh"
-trap 'end_x_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
+# shellcheck source=desktop_session.sh
+. "$here/desktop_session.sh"
 
 search_box() { xdotool search --onlyvisible --name '^查找公式$' 2>/dev/null | head -n 1; }
 search_open() { [ -n "$(search_box)" ]; }
@@ -110,11 +103,6 @@ sleep 0.5
 expect_picture "$shown" menu-open
 
 note "closing with Escape"
-xdotool key Escape
-wait_until 5 has_ended "$program_pid" || check_failed "Escape did not close the main window"
+close_with_escape
 
-if [ "$failures" -ne 0 ]; then
-    note "$failures checks failed; screens and logs are in $out"
-    exit 1
-fi
-note "all checks passed"
+end_of_checks
