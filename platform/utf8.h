@@ -8,5 +8,8 @@ namespace fw {
 
 // Unpaired surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view text);
+// A malformed sequence becomes U+FFFD, a byte at a time.
+std::u32string toUtf32(std::string_view text);
+std::u16string toUtf16(std::string_view text);
 
 }  // namespace fw
