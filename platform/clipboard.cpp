@@ -16,6 +16,7 @@ constexpr UINT kFirstRegisteredFormat = 0xC000;
 
 struct Clipboard {
     bool open = false;
+    HWND owner = nullptr;
     bool emptied = false;
     std::map<UINT, std::unique_ptr<GlobalMemory>> blocks;  // owned once set
 };
@@ -42,12 +43,13 @@ std::string nameOf(UINT format)
 
 }  // namespace
 
-BOOL OpenClipboard(HWND)
+BOOL OpenClipboard(HWND hWndNewOwner)
 {
     Clipboard& c = clipboard();
     if (c.open)
         return FALSE;
     c.open = true;
+    c.owner = hWndNewOwner;
     return TRUE;
 }
 
@@ -81,7 +83,7 @@ BOOL CloseClipboard()
         std::vector<ClipboardFormat> formats;
         for (const auto& [format, block] : c.blocks)
             formats.push_back({format, format >= kFirstRegisteredFormat ? nameOf(format) : std::string(), block->bytes()});
-        publishClipboard(formats);
+        publishClipboard(c.owner, formats);
     }
     c = Clipboard();
     return TRUE;

@@ -19,7 +19,9 @@ struct ClipboardFormat {
 
 // Makes `formats` the desktop's clipboard, replacing what it held; each
 // standard format as the desktop knows it (CF_UNICODETEXT as text, CF_DIB
-// as a picture), each registered one under its name. The backend provides it.
-void publishClipboard(const std::vector<ClipboardFormat>& formats);
+// as a picture), each registered one under its name. `owner` is the window
+// that opened the clipboard, for a desktop that wants one. The backend
+// provides it.
+void publishClipboard(HWND owner, const std::vector<ClipboardFormat>& formats);
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -81,6 +83,18 @@ std::u16string toUtf16(std::string_view text)
         }
     }
     return out;
+}
+
+std::size_t copyWholeCharacters(std::string_view text, char* out, std::size_t capacity)
+{
+    if (!out || capacity == 0)
+        return 0;
+    std::size_t length = std::min(text.size(), capacity - 1);
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    text.copy(out, length);
+    out[length] = '\0';
+    return length;
 }
 
 }  // namespace fw

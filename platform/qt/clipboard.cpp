@@ -9,7 +9,7 @@
 
 namespace fw {
 
-void publishClipboard(const std::vector<ClipboardFormat>& formats)
+void publishClipboard(HWND, const std::vector<ClipboardFormat>& formats)
 {
     auto* data = new QMimeData;
     for (const ClipboardFormat& f : formats) {

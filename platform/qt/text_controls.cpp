@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "platform/qt/dialog_widgets.h"
+#include "platform/utf8.h"
 #include "platform/window_styles.h"
 
 namespace fw {
@@ -26,16 +26,8 @@ QString textOf(LPARAM lParam) { return QString::fromUtf8(reinterpret_cast<LPCSTR
 LRESULT copyWindowText(const QString& text, WPARAM capacity, LPARAM buffer)
 {
     const QByteArray bytes = text.toUtf8();
-    auto* out = reinterpret_cast<char*>(buffer);
-    if (!out || capacity == 0)
-        return 0;
-    // Whole characters only: never a part of one before the NUL.
-    std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), capacity - 1);
-    while (length > 0 && length < static_cast<std::size_t>(bytes.size()) && (bytes[static_cast<qsizetype>(length)] & 0xC0) == 0x80)
-        --length;
-    std::memcpy(out, bytes.constData(), length);
-    out[length] = '\0';
-    return static_cast<LRESULT>(length);
+    return static_cast<LRESULT>(copyWholeCharacters(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                                    reinterpret_cast<char*>(buffer), capacity));
 }
 
 QWidget* makeEditWidget(QtWindow* control, const QString& text, QWidget* parent)
