@@ -3,10 +3,11 @@
 # a person would: its window and the introduction card, entries at every
 # depth of the topic menu chosen with Alt and the arrow keys, the link's
 # pointer and the page it opens, the About box from the system menu, the
-# search box from Ctrl+F, Escape, two copies at once closed with Enter and Alt+F4, and nothing left
-# behind outside the Wine prefix. Every card is compared pixel for pixel
-# with the card at its own size where the system's static control centres
-# it. Exits 77 (a skip) when Wine or the Windows build is missing.
+# search box from Ctrl+F, copying with Ctrl+C, Escape, two copies at once
+# closed with Enter and Alt+F4, and nothing left behind outside the Wine
+# prefix. Every card is compared pixel for pixel with the card at its own
+# size where the system's static control centres it. Exits 77 (a skip)
+# when Wine or the Windows build is missing.
 #
 #   program_test.sh SOURCE_DIR PROGRAMS_FILE HELPER_DIR INFO_URL OUT_DIR
 #
@@ -208,6 +209,17 @@ note "the search box"
 shown=$cards/428.bmp
 search search yxdl Return
 search search-escape zxdl Escape
+
+# ---- copying ------------------------------------------------------------------
+
+# Ctrl+C puts the card shown on the system's clipboard, which Wine offers
+# the X desktop as text.
+clipboard() { xclip -o -selection clipboard -t "$1" 2>/dev/null | tr -d '\r'; }
+plain_text() { awk '/^\f$/ {exit} {print}' "$cards/text/$1.txt"; }
+note "copying"
+xdotool key ctrl+c
+wait_until 5 eval '[ "$(clipboard UTF8_STRING)" = "$(plain_text 428)" ]' ||
+    check_failed "Ctrl+C: the clipboard's text is not card 428's: $(clipboard UTF8_STRING | head -c 200)"
 
 # ---- the end ------------------------------------------------------------------
 
