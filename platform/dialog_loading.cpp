@@ -15,7 +15,9 @@ namespace fw {
 namespace {
 
 constexpr WORD kClassButton = 0x0080;
+constexpr WORD kClassEdit = 0x0081;
 constexpr WORD kClassStatic = 0x0082;
+constexpr WORD kClassListBox = 0x0083;
 
 bool namesClass(const res::ResourceRef& windowClass, WORD ordinal, std::u16string_view name)
 {
@@ -56,6 +58,10 @@ std::optional<WindowKind> controlKind(const res::ResourceRef& windowClass)
         return WindowKind::Static;
     if (namesClass(windowClass, kClassButton, u"button"))
         return WindowKind::Button;
+    if (namesClass(windowClass, kClassEdit, u"edit"))
+        return WindowKind::Edit;
+    if (namesClass(windowClass, kClassListBox, u"listbox"))
+        return WindowKind::ListBox;
     return std::nullopt;
 }
 
@@ -87,6 +93,8 @@ std::unique_ptr<Window> loadDialog(Module* module, WORD templateId, CWnd* object
     if (!dialog)
         return fail(templateId, "the system cannot make its windows from the template");
     dialog->id = templateId;
+    if (!dialog->menuItems.empty())
+        dialog->menu = std::make_unique<ItemMenu>(dialog->menuItems);
     liveDialogs().push_back(dialog.get());
     return dialog;
 }

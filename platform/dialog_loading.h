@@ -11,7 +11,7 @@
 namespace fw {
 
 // The kind of control a template's window class names; nothing for a class
-// this platform does not provide (only Static and Button).
+// this platform does not provide (only Static, Button, Edit and ListBox).
 std::optional<WindowKind> controlKind(const res::ResourceRef& windowClass);
 
 // Dialog `templateId` of `module`, made by the backend and counted among the

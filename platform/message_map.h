@@ -15,6 +15,7 @@ class CCmdTarget;
 struct MessageMapEntry {
     UINT message;  // 0 ends the table
     UINT id;       // command identifier, for WM_COMMAND rows
+    UINT code;     // notification code, for WM_COMMAND rows
     WPARAM value;  // row value handed to a parameterised command handler
     LRESULT (*handler)(CCmdTarget* target, UINT message, WPARAM wParam, LPARAM lParam, WPARAM value);
 };
@@ -32,8 +33,10 @@ public:
 };
 
 // The row that handles `message` (and, for WM_COMMAND, `wParam`'s identifier
-// with notification code 0), searching the class's table and then its bases'.
-const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, WPARAM wParam);
+// and notification code), searching the class's table and then its bases'.
+// A command from an accelerator (code 1 without a control) takes the rows
+// of code 0, as a menu choice does.
+const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace fw
 
@@ -50,7 +53,7 @@ public:                                                              \
         static const ::fw::MessageMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                    \
-            {0, 0, 0, nullptr}};                                             \
+            {0, 0, 0, 0, nullptr}};                                             \
         static const ::fw::MessageMap map = {TheBaseClass::GetThisMessageMap(), entries}; \
         return &map;                                                         \
     }
@@ -63,28 +66,33 @@ public:                                                              \
     }
 
 #define ON_WM_SYSCOMMAND() \
-    {::fw::WM_SYSCOMMAND, 0, 0, FW_MSG_THUNK(self->OnSysCommand(static_cast<::fw::UINT>(wParam), lParam); return 0;)},
+    {::fw::WM_SYSCOMMAND, 0, 0, 0, FW_MSG_THUNK(self->OnSysCommand(static_cast<::fw::UINT>(wParam), lParam); return 0;)},
 #define ON_WM_PAINT() \
-    {::fw::WM_PAINT, 0, 0, FW_MSG_THUNK(self->OnPaint(); return 0;)},
+    {::fw::WM_PAINT, 0, 0, 0, FW_MSG_THUNK(self->OnPaint(); return 0;)},
 #define ON_WM_QUERYDRAGICON() \
-    {::fw::WM_QUERYDRAGICON, 0, 0, FW_MSG_THUNK(return reinterpret_cast<::fw::LRESULT>(self->OnQueryDragIcon());)},
+    {::fw::WM_QUERYDRAGICON, 0, 0, 0, FW_MSG_THUNK(return reinterpret_cast<::fw::LRESULT>(self->OnQueryDragIcon());)},
 #define ON_WM_CTLCOLOR()                                                                          \
-    {::fw::WM_CTLCOLOR, 0, 0, FW_MSG_THUNK(return reinterpret_cast<::fw::LRESULT>(self->OnCtlColor( \
+    {::fw::WM_CTLCOLOR, 0, 0, 0, FW_MSG_THUNK(return reinterpret_cast<::fw::LRESULT>(self->OnCtlColor( \
         ::fw::CDC::FromHandle(reinterpret_cast<::fw::HDC>(wParam)),                               \
         ::fw::CWnd::FromHandle(reinterpret_cast<::fw::HWND>(lParam)),                             \
         message - ::fw::WM_CTLCOLORMSGBOX));)},
 #define ON_WM_MOUSEMOVE()                                                                   \
-    {::fw::WM_MOUSEMOVE, 0, 0, FW_MSG_THUNK(self->OnMouseMove(static_cast<::fw::UINT>(wParam), \
+    {::fw::WM_MOUSEMOVE, 0, 0, 0, FW_MSG_THUNK(self->OnMouseMove(static_cast<::fw::UINT>(wParam), \
         ::fw::CPoint(::fw::GET_X_LPARAM(lParam), ::fw::GET_Y_LPARAM(lParam))); return 0;)},
 #define ON_WM_LBUTTONDOWN()                                                                   \
-    {::fw::WM_LBUTTONDOWN, 0, 0, FW_MSG_THUNK(self->OnLButtonDown(static_cast<::fw::UINT>(wParam), \
+    {::fw::WM_LBUTTONDOWN, 0, 0, 0, FW_MSG_THUNK(self->OnLButtonDown(static_cast<::fw::UINT>(wParam), \
         ::fw::CPoint(::fw::GET_X_LPARAM(lParam), ::fw::GET_Y_LPARAM(lParam))); return 0;)},
 #define ON_MESSAGE(msg, memberFn) \
-    {msg, 0, 0, FW_MSG_THUNK(return self->memberFn(wParam, lParam);)},
+    {msg, 0, 0, 0, FW_MSG_THUNK(return self->memberFn(wParam, lParam);)},
 #define ON_COMMAND(id, memberFn) \
-    {::fw::WM_COMMAND, static_cast<::fw::UINT>(id), 0, FW_MSG_THUNK(self->memberFn(); return 0;)},
+    {::fw::WM_COMMAND, static_cast<::fw::UINT>(id), 0, 0, FW_MSG_THUNK(self->memberFn(); return 0;)},
+// A control's notification `code` from control `id`.
+#define ON_CONTROL(code, id, memberFn) \
+    {::fw::WM_COMMAND, static_cast<::fw::UINT>(id), static_cast<::fw::UINT>(code), 0, FW_MSG_THUNK(self->memberFn(); return 0;)},
+#define ON_EN_CHANGE(id, memberFn) ON_CONTROL(::fw::EN_CHANGE, id, memberFn)
+#define ON_LBN_DBLCLK(id, memberFn) ON_CONTROL(::fw::LBN_DBLCLK, id, memberFn)
 // A command row that hands its own value to the handler, so one handler
 // serves a whole table of commands.
 #define ON_COMMAND_VALUE(id, rowValue, memberFn)                              \
-    {::fw::WM_COMMAND, static_cast<::fw::UINT>(id), static_cast<::fw::WPARAM>(rowValue), \
+    {::fw::WM_COMMAND, static_cast<::fw::UINT>(id), 0, static_cast<::fw::WPARAM>(rowValue), \
      FW_MSG_THUNK(self->memberFn(static_cast<decltype(rowValue)>(value)); return 0;)},

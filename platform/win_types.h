@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 
 namespace fw {
 
@@ -30,6 +31,9 @@ struct Menu;
 struct Icon;
 struct DeviceContext;
 struct Module;
+struct AcceleratorTable;
+struct ResourceData;
+struct GlobalMemory;
 struct GdiObject {
     virtual ~GdiObject() = default;
 };
@@ -45,6 +49,22 @@ using HICON = Icon*;
 using HCURSOR = Icon*;
 using HDC = DeviceContext*;
 using HINSTANCE = Module*;
+using HACCEL = AcceleratorTable*;
+using HRSRC = ResourceData*;
+using HGLOBAL = GlobalMemory*;
+using HANDLE = void*;
+using LPSTR = char*;
+using SHORT = std::int16_t;
+using SIZE_T = std::size_t;
+using DWORD_PTR = std::uintptr_t;
+
+// A message as the message loop hands it on.
+struct MSG {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
 
 struct RECT {
     LONG left = 0, top = 0, right = 0, bottom = 0;
@@ -65,6 +85,8 @@ constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<short>(HIWORD(static_c
 // An integer resource identifier travels in a name pointer.
 inline LPCSTR MAKEINTRESOURCEA(WORD id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id)); }
 inline LPCWSTR MAKEINTRESOURCEW(WORD id) { return reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(id)); }
+inline const LPCSTR RT_BITMAP = MAKEINTRESOURCEA(2);
+inline const LPCSTR RT_RCDATA = MAKEINTRESOURCEA(10);
 inline bool IS_INTRESOURCE(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0; }
 
 // Messages.
@@ -72,7 +94,14 @@ inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
+inline constexpr UINT WM_SETTEXT = 0x000C;
+inline constexpr UINT WM_GETTEXT = 0x000D;
+inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
+inline constexpr UINT WM_KEYDOWN = 0x0100;
+inline constexpr UINT WM_CHAR = 0x0102;
+inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
+inline constexpr UINT WM_SYSCHAR = 0x0106;
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_SETICON = 0x0080;
@@ -91,6 +120,15 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT STM_SETIMAGE = 0x0172;
 inline constexpr UINT STM_GETIMAGE = 0x0173;
+// List boxes.
+inline constexpr UINT LB_ADDSTRING = 0x0180;
+inline constexpr UINT LB_RESETCONTENT = 0x0184;
+inline constexpr UINT LB_SETCURSEL = 0x0186;
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_GETITEMDATA = 0x0199;
+inline constexpr UINT LB_SETITEMDATA = 0x019A;
+inline constexpr LRESULT LB_ERR = -1;
 
 inline constexpr UINT IMAGE_BITMAP = 0;
 inline constexpr UINT IMAGE_ICON = 1;
@@ -113,6 +151,8 @@ inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_BYPOSITION = 0x0400;
 
 // Mouse key flags.
 inline constexpr UINT MK_LBUTTON = 0x0001;
@@ -124,6 +164,35 @@ inline constexpr UINT MK_MBUTTON = 0x0010;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr WORD BN_CLICKED = 0;
+// The notification code of a command that comes from an accelerator.
+inline constexpr WORD CN_ACCELERATOR = 1;
+inline constexpr WORD EN_CHANGE = 0x0300;
+inline constexpr WORD LBN_SELCHANGE = 1;
+inline constexpr WORD LBN_DBLCLK = 2;
+// Virtual-key codes; letters and digits are their upper-case characters.
+inline constexpr int VK_BACK = 0x08;
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_PRIOR = 0x21;
+inline constexpr int VK_NEXT = 0x22;
+inline constexpr int VK_END = 0x23;
+inline constexpr int VK_HOME = 0x24;
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_INSERT = 0x2D;
+inline constexpr int VK_DELETE = 0x2E;
+inline constexpr int VK_F1 = 0x70;
+// Clipboard formats; registered ones are numbered from 0xC000.
+inline constexpr UINT CF_DIB = 8;
+inline constexpr UINT CF_UNICODETEXT = 13;
+inline constexpr UINT GMEM_MOVEABLE = 0x0002;
 
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SM_CXICON = 11;

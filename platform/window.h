@@ -15,11 +15,19 @@
 
 namespace fw {
 
-enum class WindowKind { Dialog, Static, Button };
+enum class WindowKind { Dialog, Static, Button, Edit, ListBox };
 
 struct Menu {
     virtual ~Menu() = default;
     CMenu wrapper;
+};
+
+// A menu read from a template, as the queries see it: a level of items and
+// the popups under it, one for each item that is a popup.
+struct ItemMenu final : Menu {
+    explicit ItemMenu(const std::vector<res::MenuItem>& items);
+    const std::vector<res::MenuItem>& items;
+    std::vector<std::unique_ptr<ItemMenu>> popups;  // by position; null for a command
 };
 
 struct DeviceContext {
@@ -43,6 +51,7 @@ struct Window {
     // Dialogs.
     std::vector<std::unique_ptr<Window>> controls;
     std::vector<res::MenuItem> menuItems;  // the menu bar, for a backend that makes it itself
+    std::unique_ptr<ItemMenu> menu;  // over menuItems, when the template names a menu
     std::unique_ptr<Menu> systemMenu;
     HICON bigIcon = nullptr, smallIcon = nullptr;
     DeviceContext* paintDC = nullptr;  // open during WM_PAINT
@@ -76,6 +85,11 @@ void destroyDialogWindow(std::unique_ptr<Window> dialog);
 void runModalLoop(Window* dialog, Window* owner);
 // Makes the modal loop of `dialog` return.
 void endModalLoop(Window* dialog);
+
+// Offers a keyboard message to the window objects from its window up to
+// its dialog (PreTranslateMessage), before it goes to the window; true when
+// one of them has handled it. The backend's modal loop calls it.
+bool preTranslateMessage(MSG& msg);
 
 // Every live dialog, newest last.
 std::vector<Window*>& liveDialogs();

@@ -38,3 +38,13 @@
 
 #define BS_DEFPUSHBUTTON    0x0001L
 #define BS_TYPEMASK         0x000FL
+
+#define WS_BORDER           0x00800000L
+#define WS_VSCROLL          0x00200000L
+#define WS_HSCROLL          0x00100000L
+
+#define ES_LEFT             0x0000L
+#define ES_AUTOHSCROLL      0x0080L
+
+#define LBS_NOTIFY          0x0001L
+#define LBS_NOINTEGRALHEIGHT 0x0100L

@@ -2,6 +2,9 @@
 // the wrappers of the free window functions.
 #include "platform/wnd.h"
 
+#include <vector>
+
+#include "platform/cstring.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/win_api.h"
@@ -42,7 +45,7 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     return &hWnd->wrapper;
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return SendMessageA(m_hWnd, message, wParam, lParam);
 }
@@ -52,7 +55,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const CurrentMessage saved = g_current;
     g_current = {this, message, wParam, lParam};
     LRESULT result = 0;
-    if (const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), message, wParam))
+    if (const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), message, wParam, lParam))
         result = entry->handler(this, message, wParam, lParam, entry->value);
     else
         result = DefWindowProc(message, wParam, lParam);
@@ -114,6 +117,41 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
 }
 
 BOOL CWnd::IsIconic() const { return fw::IsIconic(m_hWnd); }
+CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(fw::GetMenu(m_hWnd)); }
+void CWnd::SetWindowText(LPCSTR lpszString) { SetWindowTextA(m_hWnd, lpszString); }
+CWnd* CWnd::SetFocus() { return FromHandle(fw::SetFocus(m_hWnd)); }
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(m_hWnd)) + 1);
+    GetWindowTextA(m_hWnd, text.data(), static_cast<int>(text.size()));
+    rString = CString(text.data());
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString)
+{
+    return static_cast<BOOL>(dispatchMessage(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)));
+}
+
+int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
+{
+    if (!lpString || nMaxCount <= 0)
+        return 0;
+    lpString[0] = '\0';
+    return static_cast<int>(dispatchMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+}
+
+int GetWindowTextLengthA(HWND hWnd) { return static_cast<int>(dispatchMessage(hWnd, WM_GETTEXTLENGTH, 0, 0)); }
+
+bool preTranslateMessage(MSG& msg)
+{
+    for (HWND w = msg.hwnd; w; w = w->parent)
+        if (w->object && w->object->PreTranslateMessage(&msg))
+            return true;
+    return false;
+}
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 {

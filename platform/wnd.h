@@ -7,6 +7,7 @@
 namespace fw {
 
 class CDC;
+class CString;
 class CMenu;
 class CDataExchange;
 
@@ -24,16 +25,24 @@ public:
     // The object bound to `hWnd`; a window without one gets its own plain wrapper.
     static CWnd* FromHandle(HWND hWnd);
 
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     CMenu* GetSystemMenu(BOOL bRevert) const;
     CWnd* GetDlgItem(int nID) const;
     void GetWindowRect(LPRECT lpRect) const;
     void GetClientRect(LPRECT lpRect) const;
     void ScreenToClient(LPRECT lpRect) const;
     BOOL IsIconic() const;
+    CMenu* GetMenu() const;
+    void SetWindowText(LPCSTR lpszString);
+    void GetWindowText(CString& rString) const;
+    CWnd* SetFocus();
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     // Binds this object to the dialog's control `nID`.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+
+    // Offered each keyboard message for this window or its controls before
+    // it is delivered; true when handled, and then it is not delivered.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     // Entry for every message the window receives: the message map first,
     // then default processing.

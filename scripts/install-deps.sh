@@ -12,7 +12,8 @@ fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
 fonts-liberation2 fonts-texgyre fonts-stix lmodern
 texlive-xetex texlive-lang-chinese texlive-latex-recommended texlive-latex-extra
 xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev libxfixes-dev
-python3 python3-sympy python3-numpy
+python3 python3-sympy python3-numpy unicode-data
+at-spi2-core python3-pyatspi dbus xclip
 desktop-file-utils appstream dex man-db dpkg-dev lintian
 g++-mingw-w64-x86-64-posix wine wine64 zip
 "

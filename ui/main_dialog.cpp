@@ -7,6 +7,8 @@ using namespace fw;
 CQuilane10Dlg::CQuilane10Dlg(CWnd* pParent) : CDialogEx(IDD_QUILANE10_DIALOG, pParent)
 {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+    m_hAccel = LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    m_nCard = IDB_INTRODUCTION;
 }
 
 CQuilane10Dlg::~CQuilane10Dlg() = default;
@@ -24,6 +26,8 @@ BEGIN_MESSAGE_MAP(CQuilane10Dlg, CDialogEx)
     ON_WM_CTLCOLOR()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
+    ON_COMMAND(ID_EDIT_FIND, OnEditFind)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
 // One command row per catalogue row.
 #define CARD_COMMAND(command, card) ON_COMMAND_VALUE(command, static_cast<fw::WORD>(card), ShowCard)
 #include "catalogue/card_commands.def"
@@ -52,6 +56,8 @@ BOOL CQuilane10Dlg::OnInitDialog()
     ScreenToClient(&m_rcLink);
 
     m_brBackground.CreateSolidBrush(RGB(255, 255, 255));
+
+    DescribePicture(m_nCard);
 
     return TRUE;
 }

@@ -76,6 +76,10 @@ struct QtWindow final : Window {
 
     // Static controls.
     QString text;
+    // What assistive technology says of it (SetAccessibleName and
+    // SetAccessibleDescription).
+    QString accessibleName;
+    QString accessibleDescription;
 };
 
 inline QtWindow* qt(HWND hWnd) { return static_cast<QtWindow*>(hWnd); }

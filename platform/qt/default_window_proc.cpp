@@ -1,9 +1,10 @@
 // The default processing of dialogs and static controls.
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QWindow>
 
-#include "platform/qt/backend.h"
+#include "platform/qt/dialog_widgets.h"
 #include "platform/window_styles.h"
 
 namespace fw {
@@ -28,6 +29,10 @@ LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!hWnd)
         return 0;
+    if (hWnd->kind == WindowKind::Edit)
+        return textWindowProc(qt(hWnd), message, wParam, lParam);
+    if (hWnd->kind == WindowKind::ListBox)
+        return listBoxWindowProc(qt(hWnd), message, wParam, lParam);
     if (hWnd->kind == WindowKind::Static) {
         if (message == STM_SETIMAGE && wParam == IMAGE_BITMAP) {
             HBITMAP previous = hWnd->bitmap;
@@ -37,6 +42,17 @@ LRESULT defaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (message == STM_GETIMAGE && wParam == IMAGE_BITMAP)
             return reinterpret_cast<LRESULT>(hWnd->bitmap);
+        if (message == WM_SETTEXT) {
+            qt(hWnd)->text = QString::fromUtf8(reinterpret_cast<LPCSTR>(lParam));
+            qt(hWnd)->widget->update();
+            QAccessibleEvent event(qt(hWnd)->widget.data(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+            return TRUE;
+        }
+        if (message == WM_GETTEXT)
+            return copyWindowText(qt(hWnd)->text, wParam, lParam);
+        if (message == WM_GETTEXTLENGTH)
+            return qt(hWnd)->text.toUtf8().size();
         return 0;
     }
     if (hWnd->kind != WindowKind::Dialog)

@@ -55,6 +55,7 @@ private:
 class StaticControl final : public QWidget {
 public:
     StaticControl(QtWindow* w, QWidget* parent);
+    QtWindow* control() const { return m_window; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -62,6 +63,19 @@ protected:
 private:
     QtWindow* m_window;
 };
+
+// Edit controls and list boxes (text_controls.cpp): their widgets, with
+// their notifications wired, and their default processing.
+QWidget* makeEditWidget(QtWindow* control, const QString& text, QWidget* parent);
+QWidget* makeListBoxWidget(QtWindow* control, QWidget* parent);
+LRESULT textWindowProc(QtWindow* control, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT listBoxWindowProc(QtWindow* control, UINT message, WPARAM wParam, LPARAM lParam);
+// A window's text into a WM_GETTEXT buffer of `capacity` bytes, as UTF-8
+// cut at a whole character; answers the bytes copied.
+LRESULT copyWindowText(const QString& text, WPARAM capacity, LPARAM buffer);
+
+// Makes the static controls known to assistive technology (accessibility.cpp).
+void installStaticAccessibility();
 
 // The menu bar of `dialog`'s menu items; submenus fill when they first open.
 QMenuBar* makeMenuBar(QtWindow* dialog, QWidget* frame);

@@ -43,6 +43,10 @@ std::unique_ptr<QtWindow> makeControl(const res::DialogItem& item, QtWindow* dia
         else if (item.text.isOrdinal && type == SS_ICON)
             c->icon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(item.text.ordinal));
         c->widget = new StaticControl(c.get(), dialog->client);
+    } else if (c->kind == WindowKind::Edit) {
+        c->widget = makeEditWidget(c.get(), text, dialog->client);
+    } else if (c->kind == WindowKind::ListBox) {
+        c->widget = makeListBoxWidget(c.get(), dialog->client);
     } else {
         auto* button = new QPushButton(text, dialog->client);
         button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);

@@ -1,6 +1,7 @@
 #include <QScreen>
 
-#include "platform/qt/backend.h"
+#include "platform/qt/key_translation.h"
+#include "platform/window_styles.h"
 
 namespace fw {
 
@@ -18,7 +19,16 @@ void runModalLoop(Window* dialog, Window* owner)
     frame->show();
     centreDialog(window, area.center());  // with the frame Qt knows by now
     frame->activateWindow();
-    frame->setFocus();
+    // The keyboard goes to the first control that takes it, else the dialog.
+    QWidget* focus = frame;
+    for (auto& c : window->controls) {
+        if ((c->style & WS_TABSTOP) && (c->style & WS_VISIBLE)) {
+            focus = qt(c.get())->widget;
+            break;
+        }
+    }
+    focus->setFocus();
+    const KeyTranslation keys(window);
     QEventLoop loop;
     window->modalLoop = &loop;
     loop.exec(QEventLoop::DialogExec);

@@ -12,6 +12,7 @@ StaticControl::StaticControl(QtWindow* w, QWidget* parent) : QWidget(parent), m_
     if (!(w->style & SS_NOTIFY))
         setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installStaticAccessibility();
 }
 
 void StaticControl::paintEvent(QPaintEvent*)

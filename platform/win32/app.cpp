@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/app.h"
-#include "platform/utf8.h"
 #include "platform/win_api.h"
 #include "platform/win32/backend.h"
 
@@ -13,11 +12,6 @@
 namespace fw {
 
 namespace {
-
-std::string narrow(const std::wstring& wide)
-{
-    return toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
-}
 
 // The executable's file name without folder and extension.
 std::wstring executableName()

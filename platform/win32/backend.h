@@ -9,7 +9,10 @@
 // system's are written ::HWND, ::HDC.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/module.h"
 #include "platform/window.h"
@@ -114,7 +117,15 @@ struct NativeMessage {
 };
 const NativeMessage* deliveredNow(Win32Window* dialog, UINT message);
 
-// Our narrow text (UTF-8) as the system's wide text.
+// Our narrow text (UTF-8) as the system's wide text, and back.
 std::wstring widen(const char* utf8);
+std::string narrow(std::wstring_view wide);
+
+// A message sent to the system's window, with the system's parameters.
+using NativeSend = std::function<::LRESULT(::UINT, ::WPARAM, ::LPARAM)>;
+// The program's messages that carry narrow text (window text, list box
+// items) sent through `send` as the system's wide text; nullopt for any
+// other message.
+std::optional<LRESULT> sendTextMessage(const NativeSend& send, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace fw

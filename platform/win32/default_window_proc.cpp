@@ -25,6 +25,9 @@ LRESULT systemDefault(const NativeMessage& m)
 
 LRESULT sentDefault(Win32Window* w, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const NativeSend send = [w](::UINT m, ::WPARAM wp, ::LPARAM lp) { return CallWindowProcW(w->systemProc, w->native, m, wp, lp); };
+    if (const auto text = sendTextMessage(send, message, wParam, lParam))
+        return *text;
     switch (message) {
     case WM_INITDIALOG:
         return TRUE;  // the dialog manager's own came while it made the window
@@ -47,6 +50,9 @@ LRESULT sentDefault(Win32Window* w, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT controlDefault(Win32Window* c, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const NativeSend send = [c](::UINT m, ::WPARAM wp, ::LPARAM lp) { return SendMessageW(c->native, m, wp, lp); };
+    if (const auto text = sendTextMessage(send, message, wParam, lParam))
+        return *text;
     if (c->kind == WindowKind::Static && wParam == IMAGE_BITMAP) {
         if (message == STM_SETIMAGE) {
             const HBITMAP previous = c->bitmap;

@@ -143,9 +143,10 @@ const NativeMessage* deliveredNow(Win32Window* dialog, UINT message)
 }
 
 // The menu bar is the system's: the dialog manager loads the menu the
-// template names. The items read from it were only checked.
+// template names. The items read from it are kept for the program's
+// queries over the menu (GetMenu and the rest read the same template).
 std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std::span<const std::uint8_t> templateData,
-                                           std::vector<res::MenuItem>, CWnd* object, Window* owner)
+                                           std::vector<res::MenuItem> menu, CWnd* object, Window* owner)
 {
     // The module's resource data is where the dialog manager wants it:
     // aligned, and alive for as long as the program runs.
@@ -161,6 +162,7 @@ std::unique_ptr<Window> createDialogWindow(const res::DialogTemplate& tmpl, std:
     w->exStyle = tmpl.exStyle;
     w->object = object;
     w->native = native;
+    w->menuItems = std::move(menu);
 
     // The dialog manager makes the controls in template order, each placed
     // after the one before.

@@ -1,5 +1,8 @@
 // The modal run of a dialog: the system's message loop with its dialog
-// keyboard handling, the owner disabled meanwhile.
+// keyboard handling, the owner disabled meanwhile. Each keystroke for the
+// dialog or one of its controls is first offered to the window objects
+// (PreTranslateMessage, where accelerators are translated).
+#include "platform/win_api.h"
 #include "platform/win32/backend.h"
 
 namespace fw {
@@ -25,6 +28,23 @@ void centre(::HWND window, ::HWND owner)
                  area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool isKeystroke(::UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR;
+}
+
+// Whether the window objects of `dialog` took the keystroke `native`.
+bool translatedByObjects(Win32Window* dialog, const ::MSG& native)
+{
+    if (!isKeystroke(native.message))
+        return false;
+    Window* target = windowOfNative(dialog, native.hwnd);
+    if (!target)
+        return false;
+    MSG msg{target, native.message, native.wParam, native.lParam};
+    return preTranslateMessage(msg);
+}
+
 }  // namespace
 
 void runModalLoop(Window* dialog, Window* owner)
@@ -39,7 +59,7 @@ void runModalLoop(Window* dialog, Window* owner)
         EnableWindow(ownerWindow, FALSE);
     ShowWindow(w->native, SW_SHOWNORMAL);
 
-    MSG message;
+    ::MSG message;
     while (!w->ended) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
@@ -48,6 +68,8 @@ void runModalLoop(Window* dialog, Window* owner)
         }
         if (got == -1)
             break;
+        if (translatedByObjects(w, message))
+            continue;
         if (!IsDialogMessageW(w->native, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);

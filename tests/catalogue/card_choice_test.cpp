@@ -87,7 +87,7 @@ TEST_F(CardChoice, IdentifiersWithoutACardLeaveTheCardOnDisplay)
         {"32777, just below the first identifier", MAKEWPARAM(32777, 0)},
         {"33235, just above the last identifier", MAKEWPARAM(33235, 0)},
         {"40000", MAKEWPARAM(40000, 0)},
-        {"a real entry with a control's notification code", MAKEWPARAM(32810, 1)},
+        {"a real entry with a control's notification code", MAKEWPARAM(32810, EN_CHANGE)},
     };
     const int baseline = test::liveBitmapCount();
     CQuilane10Dlg dlg;

@@ -84,3 +84,12 @@ start_x_session() {
 }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The test's end: its status from the checks, and where to look after a failure.
+end_of_checks() {
+    if [ "$failures" -ne 0 ]; then
+        note "$failures checks failed; screens and logs are in $out"
+        exit 1
+    fi
+    note "all checks passed"
+}

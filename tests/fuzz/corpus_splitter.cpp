@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources/accelerator_table.h"
 #include "platform/resources/resource_index.h"
 
 namespace {
@@ -27,6 +28,7 @@ struct Corpus {
 const std::vector<Corpus> kCorpora = {
     {"dialog_template", {kTypeDialog}},
     {"menu_template", {kTypeMenu}},
+    {"accelerator_table", {kTypeAccelerator}},
     {"string_table", {kTypeString}},
     {"icon_group", {kTypeGroupIcon, kTypeGroupCursor}},
     {"icon_image", {kTypeIcon, kTypeCursor}},

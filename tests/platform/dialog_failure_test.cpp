@@ -24,7 +24,7 @@ TEST(DialogFailure, IsReportedAndLeavesNothingBehind)
     } const cases[] = {
         {4242, "quilane: dialog 4242 cannot be made: the program has no such dialog template\n"},
         {201, "quilane: dialog 201 cannot be made: its menu 301 is missing or cannot be read\n"},
-        {202, "quilane: dialog 202 cannot be made: control 12 is of window class \"Edit\", which this platform "
+        {202, "quilane: dialog 202 cannot be made: control 12 is of window class \"ComboBox\", which this platform "
               "does not provide\n"},
     };
     for (const Case& c : cases) {

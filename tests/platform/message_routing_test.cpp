@@ -52,13 +52,16 @@ TEST(MessageRouting, CommandRowsReachTheirHandlersWithTheirValues)
         d.SendMessage(WM_COMMAND, MAKEWPARAM(501, 0), 0);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(500, 0), 0);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(502, 0), 0);
-        // A notification code other than 0 is not a menu choice.
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(500, 1), 0);
+        // A control's notification is not a menu choice, whatever its code...
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(500, LBN_DBLCLK), 0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(500, LBN_SELCHANGE), reinterpret_cast<LPARAM>(d.m_hWnd));
+        // ...but an accelerator's command (code 1 without a control) is handled as one.
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(500, CN_ACCELERATOR), 0);
         // No row: default processing, which does nothing and keeps the dialog open.
         d.SendMessage(WM_COMMAND, MAKEWPARAM(503, 0), 0);
         EXPECT_NE(d.m_hWnd, nullptr);
     });
-    EXPECT_EQ(dlg.commands, (std::vector<int>{7, 1, 9}));
+    EXPECT_EQ(dlg.commands, (std::vector<int>{7, 1, 9, 1}));
 }
 
 TEST(MessageRouting, UnhandledSystemCommandsGetDefaultProcessing)

@@ -2,6 +2,7 @@
 // compiler, so the decoders are checked against real compiler output.
 #include <gtest/gtest.h>
 
+#include "platform/resources/accelerator_table.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/dib.h"
 #include "platform/resources/icon_group.h"
@@ -37,8 +38,9 @@ protected:
 TEST_F(CompiledFixture, IndexesNumberedResourcesOnly)
 {
     // 3 icon images, 2 groups, 1 cursor image, 2 bitmaps (the named one is
-    // left out), 2 dialogs, 1 menu, 1 version record and 3 string blocks.
-    EXPECT_EQ(index_->size(), 15u);
+    // left out), 2 dialogs, 1 menu, 1 accelerator table, 1 version record
+    // and 3 string blocks.
+    EXPECT_EQ(index_->size(), 16u);
     EXPECT_EQ(index_->ids(kTypeBitmap), (std::vector<std::uint16_t>{3, 4}));
     EXPECT_EQ(index_->ids(kTypeIcon), (std::vector<std::uint16_t>{1, 2, 3}));
     EXPECT_EQ(index_->ids(kTypeString), (std::vector<std::uint16_t>{2, 7}));
@@ -153,6 +155,19 @@ TEST_F(CompiledFixture, DecodesNestedMenu)
     expectSameMenu(*menu, expected);
     EXPECT_TRUE((*menu)[0].isPopup());
     EXPECT_FALSE((*menu)[2].isPopup());
+}
+
+TEST_F(CompiledFixture, DecodesAcceleratorTable)
+{
+    const auto table = parseAcceleratorTable(resource(kTypeAccelerator, 300));
+    ASSERT_TRUE(table);
+    const std::vector<Accelerator> expected{
+        {kAccelVirtKey | kAccelControl, 'F', 40001},
+        {kAccelVirtKey | kAccelShift | kAccelAlt | kAccelNoInvert, 0x74, 40002},
+        {0, 'a', 40003},
+        {0, 3, 40004},  // "^C" is the control character
+    };
+    EXPECT_EQ(*table, expected);
 }
 
 TEST_F(CompiledFixture, DecodesVersionRecord)

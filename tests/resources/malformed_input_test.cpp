@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/resources/accelerator_table.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/dib.h"
 #include "platform/resources/icon_group.h"
@@ -57,6 +58,7 @@ TEST(Truncation, EveryProperPrefixOfAResourceIsRefused)
         {"dialog with font", kTypeDialog, 100, [](auto d) { return parseDialogTemplate(d).has_value(); }},
         {"dialog without font", kTypeDialog, 101, [](auto d) { return parseDialogTemplate(d).has_value(); }},
         {"menu", kTypeMenu, 200, [](auto d) { return parseMenuTemplate(d).has_value(); }},
+        {"accelerators", kTypeAccelerator, 300, [](auto d) { return parseAcceleratorTable(d).has_value(); }},
         {"version", kTypeVersion, 1, [](auto d) { return parseVersionInfo(d).has_value(); }},
         {"string block", kTypeString, 7, [](auto d) { return stringFromBlock(d, 5).has_value(); }},
         {"icon group", kTypeGroupIcon, 1, [](auto d) { return parseIconGroup(d).has_value(); }},
@@ -204,6 +206,26 @@ TEST(Malformed, MenuTemplate)
         {"unterminated label", ByteBuilder().u16(0).u16(0).u16(0x80).u16(5).u16('A').bytes()},
         {"17 levels", nestedMenu(17)},
         {"100000 levels", nestedMenu(100000)},
+    });
+}
+
+// --- Accelerator table ---
+
+Bytes accelerator(std::uint16_t flags, std::uint16_t key, std::uint16_t command)
+{
+    return ByteBuilder().u16(flags).u16(key).u16(command).u16(0).bytes();
+}
+
+TEST(Malformed, AcceleratorTable)
+{
+    expectValidThenRefused([](auto d) { return parseAcceleratorTable(d).has_value(); },
+                           concat({accelerator(0x09, 'F', 7), accelerator(0x81, 'C', 8)}), {
+        {"empty", {}},
+        {"no end mark", concat({accelerator(0x09, 'F', 7), accelerator(0x01, 'C', 8)})},
+        {"an entry after the end mark", concat({accelerator(0x89, 'F', 7), accelerator(0x81, 'C', 8)})},
+        {"bytes after the end mark", concat({accelerator(0x89, 'F', 7), Bytes{0, 0}})},
+        {"unknown flag", accelerator(0xA1, 'F', 7)},
+        {"half an entry", Bytes{0x81, 0, 'F', 0}},
     });
 }
 

@@ -1,7 +1,8 @@
 // Loads a Windows executable as a resource module and checks, through the
 // system's own resource functions, that it carries the program's resources:
-// the topic menu as transcribed, both dialog templates, the string, the
-// icon, the cursor, the version record and every listed card.
+// the topic menu as transcribed, the dialog templates, the strings, the
+// main window's keys, the icon, the cursor, the version record and every
+// listed card.
 //
 //   quilane_res_test.exe PROGRAM.exe
 //
@@ -18,8 +19,9 @@
 namespace {
 
 constexpr WORD kChineseSimplified = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
-constexpr int kAboutTemplate = 100, kMainTemplate = 102, kAboutString = 101;
-constexpr int kIcon = 128, kTopicMenu = 129, kLinkCursor = 470;
+constexpr int kAboutTemplate = 100, kMainTemplate = 102, kSearchTemplate = 103;
+constexpr int kAboutString = 101, kIntroductionString = 102;
+constexpr int kIcon = 128, kAccelerators = 128, kTopicMenu = 129, kLinkCursor = 470;
 
 int passed = 0, failed = 0;
 
@@ -265,15 +267,55 @@ void checkTemplates(HMODULE module)
                              L"版权所有 (C) 2026 Quilane 开发者"},
                             {IDOK, kChildVisible | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 113, 41, 50, 14,
                              L"#128", L"确定"}}});
+    checkTemplate(module, {kSearchTemplate,
+                           0x80C800C8,
+                           0,
+                           0, 0, 280, 156,
+                           L"",
+                           L"查找公式",
+                           9, 0, 0, DEFAULT_CHARSET,
+                           L"MS Shell Dlg",
+                           {{0xFFFFFFFF, kChildVisible | WS_GROUP | SS_NOPREFIX, 0, 7, 7, 266, 8, L"#130",
+                             L"输入名称、公式内容或拼音首字母（如 yxdl）："},
+                            {1003, kChildVisible | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 7, 18, 266, 14,
+                             L"#129", L""},
+                            {1004,
+                             kChildVisible | WS_BORDER | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
+                                 LBS_NOINTEGRALHEIGHT,
+                             0, 7, 37, 266, 112, L"#131", L""}}});
 }
 
 // --- String, icon, cursor, version ----------------------------------------
 
-void checkAboutString(HMODULE module)
+void checkStrings(HMODULE module)
 {
-    wchar_t text[128] = {};
-    LoadStringW(module, kAboutString, text, static_cast<int>(std::size(text)));
-    checkText(text, L"关于 Quilane1.0(&A)...", L"string 101");
+    const struct {
+        int id;
+        const wchar_t* text;
+    } strings[] = {{kAboutString, L"关于 Quilane1.0(&A)..."}, {kIntroductionString, L"简介"}};
+    for (const auto& s : strings) {
+        wchar_t text[128] = {};
+        LoadStringW(module, s.id, text, static_cast<int>(std::size(text)));
+        checkText(text, s.text, L"string " + std::to_wstring(s.id));
+    }
+}
+
+// Ctrl+C copies, Ctrl+F finds: virtual keys with Control, the last entry marked.
+void checkAccelerators(HMODULE module)
+{
+    const auto bytes = chineseResource(module, RT_ACCELERATOR, kAccelerators);
+    const struct {
+        WORD flags, key, command;
+    } expected[] = {{FVIRTKEY | FCONTROL | FNOINVERT, 'C', 0xE122}, {FVIRTKEY | FCONTROL | FNOINVERT | 0x80, 'F', 0xE123}};
+    checkEqual(bytes.size(), std::size(expected) * 8, L"accelerators 128 size");
+    for (std::size_t i = 0; i < std::size(expected) && (i + 1) * 8 <= bytes.size(); ++i) {
+        const BYTE* entry = bytes.data() + i * 8;
+        const auto word = [entry](int at) { return static_cast<WORD>(entry[at] | entry[at + 1] << 8); };
+        const std::wstring at = L"accelerator " + std::to_wstring(i + 1);
+        checkEqual(word(0), expected[i].flags, at + L" flags");
+        checkEqual(word(2), expected[i].key, at + L" key");
+        checkEqual(word(4), expected[i].command, at + L" command");
+    }
 }
 
 void checkIconAndCursor(HMODULE module)
@@ -386,7 +428,8 @@ int wmain(int argc, wchar_t** argv)
     if (module) {
         checkTopicMenu(module);
         checkTemplates(module);
-        checkAboutString(module);
+        checkStrings(module);
+        checkAccelerators(module);
         checkIconAndCursor(module);
         checkCards(module);
         FreeLibrary(module);

@@ -2,11 +2,12 @@
 # The Windows program under Wine, driven with the keyboard and the mouse as
 # a person would: its window and the introduction card, entries at every
 # depth of the topic menu chosen with Alt and the arrow keys, the link's
-# pointer and the page it opens, the About box from the system menu,
-# Escape, two copies at once closed with Enter and Alt+F4, and nothing left
-# behind outside the Wine prefix. Every card is compared pixel for pixel
-# with the card at its own size where the system's static control centres
-# it. Exits 77 (a skip) when Wine or the Windows build is missing.
+# pointer and the page it opens, the About box from the system menu, the
+# search box from Ctrl+F, copying with Ctrl+C, Escape, two copies at once
+# closed with Enter and Alt+F4, and nothing left behind outside the Wine
+# prefix. Every card is compared pixel for pixel with the card at its own
+# size where the system's static control centres it. Exits 77 (a skip)
+# when Wine or the Windows build is missing.
 #
 #   program_test.sh SOURCE_DIR PROGRAMS_FILE HELPER_DIR INFO_URL OUT_DIR
 #
@@ -185,6 +186,40 @@ else
     screen_shot "$work/system-menu.png"
     check_failed "Alt+Space opened no system menu" "$work/system-menu.png"
 fi
+
+# ---- the search box -----------------------------------------------------------
+
+# Ctrl+F opens it from the main window's accelerators; typing fills the
+# list box through the edit control's notifications, Enter shows the first
+# match and closes it, Escape closes it and leaves the card.
+search_open() { xdotool search --onlyvisible --name '^查找公式$' >/dev/null 2>&1; }
+search() {
+    xdotool key ctrl+f
+    if ! wait_until 5 search_open; then
+        screen_shot "$work/$1.png"
+        check_failed "$1: Ctrl+F opened no search box" "$work/$1.png"
+        return
+    fi
+    xdotool type --delay 40 "$2"
+    xdotool key "$3"
+    wait_until 5 eval '! search_open' || { check_failed "$1: $3 did not close the search box"; xdotool key Escape; }
+    expect_picture "$shown" "$1"
+}
+note "the search box"
+shown=$cards/428.bmp
+search search yxdl Return
+search search-escape zxdl Escape
+
+# ---- copying ------------------------------------------------------------------
+
+# Ctrl+C puts the card shown on the system's clipboard, which Wine offers
+# the X desktop as text.
+clipboard() { xclip -o -selection clipboard -t "$1" 2>/dev/null | tr -d '\r'; }
+plain_text() { awk '/^\f$/ {exit} {print}' "$cards/text/$1.txt"; }
+note "copying"
+xdotool key ctrl+c
+wait_until 5 eval '[ "$(clipboard UTF8_STRING)" = "$(plain_text 428)" ]' ||
+    check_failed "Ctrl+C: the clipboard's text is not card 428's: $(clipboard UTF8_STRING | head -c 200)"
 
 # ---- the end ------------------------------------------------------------------
 
