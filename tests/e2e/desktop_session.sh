@@ -7,6 +7,10 @@ mkdir -p "$out"
 work=$(mktemp -d)
 # shellcheck source=x_session.sh
 . "$here/x_session.sh"
+# shellcheck source=window_geometry.sh
+. "$here/window_geometry.sh"
+# shellcheck source=picture_area.sh
+. "$here/picture_area.sh"
 # shellcheck source=program_window.sh
 . "$here/program_window.sh"
 trap 'end_x_session; rm -rf "$work"' EXIT

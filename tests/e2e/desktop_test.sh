@@ -19,40 +19,15 @@ here=$source_dir/tests/e2e
 cards=$source_dir/res/cards
 hand_cursor=$source_dir/res/hand.cur
 
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
-# shellcheck source=program_window.sh
-. "$here/program_window.sh"
+# shellcheck source=desktop_session.sh
+. "$here/desktop_session.sh"
 # shellcheck source=link_check.sh
 . "$here/link_check.sh"
-# shellcheck source=picture_area.sh
-. "$here/picture_area.sh"
-# shellcheck source=window_geometry.sh
-. "$here/window_geometry.sh"
-trap 'end_x_session; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
 
 # ---- the program --------------------------------------------------------
 
 # Stands in for the desktop's opener, which Qt looks up on PATH.
 make_recording_opener
-
-# Starts a copy as a desktop session would, in an environment of its own:
-# an empty HOME, no XDG_* variables, no QT_QPA_PLATFORM (make test sets it
-# for the headless suites), the recording opener first on PATH; a sanitizer
-# build's options pass through, and any VAR=VALUE after the name.
-# Sets program_pid; the copy's HOME is $work/home-NAME.
-start_program() {
-    mkdir -p "$work/home-$1"
-    env -i PATH="$work/opener:$PATH" DISPLAY="$DISPLAY" HOME="$work/home-$1" LANG=C.UTF-8 \
-        ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} \
-        "${@:2}" "$quilane" >"$out/$1.log" 2>&1 &
-    program_pid=$!
-    remember_pid "$program_pid"
-}
 
 # Waits for the copy to end by itself and checks that it ended well.
 expect_clean_exit() {
@@ -65,26 +40,6 @@ expect_clean_exit() {
     status=$?
     session_pids=${session_pids/$pid /}
     [ "$status" -eq 0 ] || check_failed "$what: the program ended with status $status"
-}
-
-# ---- the picture area -----------------------------------------------------
-
-# Screen pixels per pixel of the program's layout: 2 on a 200% screen,
-# where the cards at twice the resolution (res/cards/2x) are expected and
-# the picture area is twice as wide and high.
-scale=1
-
-card_picture() {
-    local deck=$cards
-    [ "$scale" -eq 1 ] || deck=$cards/${scale}x
-    if [ -f "$deck/$1.bmp" ]; then echo "$deck/$1.bmp"; else echo blank; fi
-}
-
-# Finds the picture area by the introduction card in it; sets area_x area_y
-# area_w area_h.
-find_picture_area() {
-    area_w=$((area_width * scale)) area_h=$((area_height * scale))
-    locate_picture_area "$(card_picture "$intro_card")"
 }
 
 # ---- menus --------------------------------------------------------------
@@ -304,8 +259,4 @@ main_run
 dense_run
 two_copies
 
-if [ "$failures" -ne 0 ]; then
-    note "$failures checks failed; screens and logs are in $out"
-    exit 1
-fi
-note "all checks passed"
+end_of_checks

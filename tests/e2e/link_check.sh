@@ -6,15 +6,17 @@
 # label's ink as "left top right bottom" in label_box.
 
 # Stands in for the desktop's opener, xdg-open, which the program's opener
-# looks up on PATH and starts with the address: $work/opener goes first on
-# the program's PATH, and $work/opened records what it was asked to open.
+# looks up on PATH and starts with the address: $opener_dir ($work/opener)
+# goes first on the program's PATH, and $work/opened records what it was
+# asked to open.
 make_recording_opener() {
-    mkdir -p "$work/opener"
-    cat >"$work/opener/xdg-open" <<EOF
+    opener_dir=$work/opener
+    mkdir -p "$opener_dir"
+    cat >"$opener_dir/xdg-open" <<EOF
 #!/bin/sh
 printf '%s\n' "\$*" >>"$work/opened"
 EOF
-    chmod +x "$work/opener/xdg-open"
+    chmod +x "$opener_dir/xdg-open"
 }
 
 shows_hand() { "$pointer_shape" "$hand_cursor" >"$work/pointer"; }

@@ -1,8 +1,7 @@
 # Choosing topics from the program's menu, for the desktop tests; sourced
 # after x_session.sh and picture_area.sh. Expects $menu_windows (the
 # e2e_menu_windows helper), $menu_class (the program's X window class),
-# $here (tests/e2e), $topic_menu (the flat menu list the build writes) and
-# card_picture, the picture file of a card number.
+# $here (tests/e2e) and $topic_menu (the flat menu list the build writes).
 
 # The program's open menus, as "id x y width height" lines. They are found
 # as windows that bypass the window manager: their window type is no guide,

@@ -1,9 +1,22 @@
 # The program's picture area on the screen, for the desktop tests; sourced
 # after x_session.sh. Expects $screen_picture (the e2e_screen_picture
-# helper), the window's inside in win_x win_y win_w win_h and the area's
-# size in area_w area_h.
+# helper), $cards (the card pictures), the window's inside in win_x win_y
+# win_w win_h and the area's size in area_w area_h.
 
 picture_tool() { "$screen_picture" "$@"; }
+
+# Screen pixels per pixel of the program's layout: 2 on a 200% screen,
+# where the cards at twice the resolution (res/cards/2x) are expected and
+# the picture area is twice as wide and high.
+scale=1
+
+# The picture file of card $1 in $cards at $scale, or blank for a card
+# that has none.
+card_picture() {
+    local deck=$cards
+    [ "$scale" -eq 1 ] || deck=$cards/${scale}x
+    if [ -f "$deck/$1.bmp" ]; then echo "$deck/$1.bmp"; else echo blank; fi
+}
 
 # Finds the picture area by the introduction card $1 in it (polling while
 # the window draws); sets area_x area_y, and keeps the screen in $work/start.png.

@@ -68,8 +68,6 @@ note "the picture area is $area_w x $area_h"
 # and down to a few.
 vertical_centring_slack=6
 
-card_picture() { echo "$cards/$1.bmp"; }
-
 # ---- start ------------------------------------------------------------------
 
 # Keys of the user's software besides those of a new prefix: the program
@@ -89,7 +87,7 @@ make_recording_opener
 
 # Starts a copy, its output in $out/NAME.log; sets program_pid.
 start_program() {
-    (cd "$work/cwd" && HOME="$work/home" PATH="$work/opener:$PATH" wine_env env \
+    (cd "$work/cwd" && HOME="$work/home" PATH="$opener_dir:$PATH" wine_env env \
         WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" DISPLAY="$DISPLAY" wine "$program") >"$out/$1.log" 2>&1 &
     program_pid=$!
     remember_pid "$program_pid"
